@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
+    CLI::App cli{"Ragbrawl: a ragdoll stickman fighting game"};
+    std::string size;
+    uint64_t seed = 0;
+    cli.add_flag("--headless", out.headless, "run without a window (tests, checks, benchmarks)");
+    cli.add_flag("--realtime", out.realtime, "pace headless frames to the wall clock");
+    auto* seedOpt = cli.add_option("--seed", seed, "seed of the random stream");
+    cli.add_option("--data-dir", out.dataDir, "folder of the save and the log");
+    cli.add_option("--assets", out.assetsDir, "folder of the game's tables and templates");
+    cli.add_option("--run", out.run, "console commands to run, separated by ';'");
+    cli.add_option("--script", out.scriptFile, "a file of console commands")->check(CLI::ExistingFile);
+    cli.add_option("--size", size, "frame size WxH (default 1280x720)");
+    cli.add_option("--scene", out.startScene, "scene to start in (developer scenes: sandbox, gallery)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (seedOpt->count() > 0) out.seed = seed;
+    if (!size.empty()) {
+        int w = 0, h = 0;
+        char x = 0;
+        std::istringstream in(size);
+        if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 8192 || h > 8192) {
+            std::fprintf(stderr, "error: --size must look like 1280x720, not \"%s\"\n", size.c_str());
+            return 2;
+        }
+        out.width = w;
+        out.height = h;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

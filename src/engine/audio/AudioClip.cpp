@@ -1,0 +1,34 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name_, int channels_, std::vector<float> samples_, int sampleRate_)
+    : name(std::move(name_)), channels(channels_ == 2 ? 2 : 1), sampleRate(sampleRate_), samples(std::move(samples_)) {
+    // A stray odd sample in a stereo buffer would shift every frame after it.
+    if (channels == 2 && samples.size() % 2 != 0) samples.pop_back();
+}
+
+AudioClip AudioClip::FromS16(std::string name, int channels, const std::vector<short>& s16, int sampleRate) {
+    std::vector<float> out(s16.size());
+    std::transform(s16.begin(), s16.end(), out.begin(), [](short v) { return float(v) / 32768.0f; });
+    return AudioClip(std::move(name), channels, std::move(out), sampleRate);
+}
+
+float AudioClip::Peak() const {
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    return peak;
+}
+
+float AudioClip::Rms() const {
+    if (samples.empty()) return 0;
+    double sum = 0;
+    for (float v : samples) sum += double(v) * v;
+    return float(std::sqrt(sum / double(samples.size())));
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A named piece of PCM held as interleaved floats in -1..1. Synthesised clips and decoded files
+// end up in the same form, so the mixer has one code path.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    AudioClip() = default;
+    // samples are interleaved when channels is 2; channels must be 1 or 2.
+    AudioClip(std::string name, int channels, std::vector<float> samples, int sampleRate = kSampleRate);
+    // Converts 16-bit samples to floats.
+    static AudioClip FromS16(std::string name, int channels, const std::vector<short>& samples,
+                             int sampleRate = kSampleRate);
+
+    const std::string& Name() const { return name; }
+    int Channels() const { return channels; }
+    int SampleRate() const { return sampleRate; }
+    const std::vector<float>& Samples() const { return samples; }
+    std::size_t Frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    double Duration() const { return sampleRate > 0 ? double(Frames()) / sampleRate : 0.0; }
+    bool Empty() const { return samples.empty(); }
+
+    // Measurements used by checks and by the synthesiser's normalisation.
+    float Peak() const;
+    float Rms() const;
+    // Frame f, channel c (a mono clip answers the same for both channels).
+    float At(std::size_t frame, int channel) const {
+        return samples[frame * channels + (channels == 2 ? channel : 0)];
+    }
+
+private:
+    std::string name;
+    int channels = 1;
+    int sampleRate = kSampleRate;
+    std::vector<float> samples;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/console/CoreCommands.h"
+
+#include "engine/console/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void RegisterCoreCommands(Engine& engine) {
+    Console& c = Console::instance();
+    c.Register("wait", "wait SECONDS", "let game time pass", [](const CommandArgs& a) {
+        a.Expect(1, 1, "wait SECONDS");
+        float s = a.Float(0, "SECONDS");
+        if (s < 0) a.Fail("SECONDS must not be negative");
+        return CommandResult::WaitSeconds(s);
+    });
+    c.Register("frames", "frames N", "run N frames", [](const CommandArgs& a) {
+        a.Expect(1, 1, "frames N");
+        int n = a.Int(0, "N");
+        if (n < 0) a.Fail("N must not be negative");
+        return CommandResult::WaitFrames(n);
+    });
+    c.Register("scene", "scene NAME", "load a scene at the end of this frame", [&engine](const CommandArgs& a) {
+        a.Expect(1, 1, "scene NAME");
+        if (!engine.sceneManager.LoadScene(a.Str(0, "NAME"))) a.Fail("unknown scene \"" + a.Str(0, "NAME") + "\"");
+        // Let the switch happen before the next command looks at the scene.
+        return CommandResult::WaitFrames(1);
+    });
+    c.Register("timescale", "timescale X", "set the time scale", [](const CommandArgs& a) {
+        a.Expect(1, 1, "timescale X");
+        float x = a.Float(0, "X");
+        if (x < 0) a.Fail("X must not be negative");
+        Time::SetTimeScale(x);
+        return CommandResult::Ok();
+    });
+    c.Register("dump", "dump", "print the running scene as one line of JSON", [](const CommandArgs& a) {
+        a.Expect(0, 0, "dump");
+        Console::instance().Print(Console::instance().Dump().dump());
+        return CommandResult::Ok();
+    });
+    c.Register("quit", "quit", "leave the game", [&engine](const CommandArgs& a) {
+        a.Expect(0, 0, "quit");
+        engine.RequestQuit();
+        return CommandResult::Ok();
+    });
+    c.Register("help", "help", "list the commands", [](const CommandArgs& a) {
+        std::string text = Console::instance().HelpText();
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find('\n', start);
+            Console::instance().Print(text.substr(start, end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        return CommandResult::Ok();
+    });
+    c.AddDumpSection("scene", [&engine] { return engine.activeScene()->name(); });
+    c.AddDumpSection("frame", [&engine] { return engine.time.frameCount; });
+    c.AddDumpSection("time", [&engine] { return engine.time.time; });
+    c.AddDumpSection("unscaledTime", [&engine] { return engine.time.unscaledTime; });
+    c.AddDumpSection("timeScale", [&engine] { return engine.time.timeScale; });
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Engine;
+// wait, frames, scene, timescale, dump, quit, help.
+void RegisterCoreCommands(Engine& engine);
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/console/ScriptRunner.h"
+
+#include <iostream>
+
+#include "engine/console/CommandArgs.h"
+#include "engine/console/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void ScriptRunner::Load(const std::string& text) {
+    commands_ = SplitScript(text);
+    next_ = 0;
+    failed_ = false;
+    error_.clear();
+    waitUntil_ = -1;
+    waitUntilFrame_ = -1;
+}
+
+void ScriptRunner::Append(const std::string& text) {
+    for (auto& c : SplitScript(text)) commands_.push_back(std::move(c));
+}
+
+bool ScriptRunner::waiting() const {
+    Engine& e = Engine::current();
+    if (waitUntil_ >= 0 && e.time.time + 1e-9 < waitUntil_) return true;
+    if (waitUntilFrame_ >= 0 && e.time.frameCount < waitUntilFrame_) return true;
+    return false;
+}
+
+void ScriptRunner::BeginFrame() {
+    if (failed_ || waiting()) return;
+    waitUntil_ = -1;
+    waitUntilFrame_ = -1;
+    Engine& e = Engine::current();
+    while (next_ < commands_.size() && !failed_) {
+        const auto& words = commands_[next_++];
+        CommandResult r = Console::instance().Execute(words);
+        if (!r.ok) {
+            failed_ = true;
+            error_ = r.error;
+            std::cerr << "error: " << r.error << std::endl;
+            Log::Write(LogLevel::Info, "script stopped at: " + r.error);
+            return;
+        }
+        if (e.quitRequested()) return;
+        if (r.waitSeconds > 0 || r.waitFrames > 0) {
+            // The frame that runs now counts as the first one waited.
+            if (r.waitSeconds > 0) waitUntil_ = e.time.time + r.waitSeconds;
+            if (r.waitFrames > 0) waitUntilFrame_ = e.time.frameCount + r.waitFrames;
+            return;
+        }
+    }
+}
+
+}  // namespace engine

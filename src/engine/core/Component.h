@@ -1,0 +1,79 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls the hooks in this order:
+// Awake (created), OnEnable, Start (before its first frame), FixedUpdate (every physics step),
+// Update (every frame), LateUpdate (after every frame), OnDisable, OnDestroy; plus the contact
+// and trigger calls, delivered after the physics step.
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool destroyRequested() const { return destroyRequested_; }
+    bool started() const { return started_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerStay(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+
+    // Calls scheduled by name on scaled game time.
+    void Invoke(const std::string& name, float delay, std::function<void()> call);
+    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+
+    // Routines run until they finish, are stopped, or this component or its object goes away.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet
+    bool destroyRequested_ = false;
+    bool tornDown_ = false;
+    size_t registryIndex_ = 0;
+};
+
+// Requests destruction at the end of the frame (or after a delay in scaled seconds).
+void Destroy(GameObject* obj, float delay = 0);
+void Destroy(Component* comp, float delay = 0);
+// Moves a root object (and its children) to the scene that survives scene loads.
+void DontDestroyOnLoad(GameObject* obj);
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+thread_local Engine* gCurrent = nullptr;
+
+// A failing component must not take the frame loop down with it.
+template <typename F> void Guarded(Component* c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(hook, " of ", c->gameObject() ? c->gameObject()->name : "?", " failed: ", e.what());
+    } catch (...) {
+        Log::Error(hook, " of ", c->gameObject() ? c->gameObject()->name : "?", " failed");
+    }
+}
+}  // namespace
+
+Engine::Engine()
+    : active_(std::make_unique<Scene>("start", 0)), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    // Tear down with the engine still current so components can reach it in OnDestroy.
+    gCurrent = this;
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        for (GameObject* root : s->GetRootGameObjects()) DestroyImmediate(root);
+    }
+    routines.Clear();
+    invokes.Clear();
+    active_.reset();
+    persistent_.reset();
+    gCurrent = previous_;
+}
+
+Engine& Engine::current() {
+    if (!gCurrent) {
+        Log::Error("no engine is running");
+        std::terminate();
+    }
+    return *gCurrent;
+}
+
+Engine* Engine::currentOrNull() { return gCurrent; }
+
+void Engine::AddSystem(EngineSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    systems_.push_back(system);
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+}
+
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+void Engine::RegisterComponent(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+}
+
+void Engine::QueueStart(Component* c) { pendingStarts_.emplace_back(c); }
+
+void Engine::RunStarts() {
+    // Starting may create more components; take them in the same pass.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].get();
+        if (!c || c->started_ || c->destroyRequested_) continue;
+        if (!c->isActiveAndEnabled()) continue;  // queued again when it becomes enabled
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::Frame(float frameDelta, double realDelta) {
+    TimeState& t = time;
+    t.frameCount++;
+    t.unscaledDeltaTime = frameDelta;
+    t.unscaledTime += frameDelta;
+    t.realtime += realDelta;
+    t.deltaTime = std::min(frameDelta, t.maximumDeltaTime) * t.timeScale;
+    t.frameTime += t.deltaTime;
+    t.time = t.frameTime;
+
+    sceneManager.BeginFrame(frameDelta);
+    for (auto* s : std::vector<EngineSystem*>(systems_)) s->BeginFrame();
+
+    // Fixed steps on scaled time: none while the time scale is 0.
+    fixedAccumulator_ += t.deltaTime;
+    int steps = 0;
+    while (t.fixedDeltaTime > 0 && fixedAccumulator_ >= t.fixedDeltaTime && steps < maxFixedStepsPerFrame) {
+        RunStarts();
+        t.inFixedStep = true;
+        t.fixedTime += t.fixedDeltaTime;
+        t.time = t.fixedTime;
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled())
+                Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+        for (auto* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(t.fixedDeltaTime);
+        routines.RunFixed();
+        t.inFixedStep = false;
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, double(t.fixedDeltaTime));
+    t.time = t.frameTime;
+
+    RunStarts();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled())
+            Guarded(c, "Update", [c] { c->Update(); });
+    }
+    invokes.Run(t.time);
+    routines.RunFrame();
+    n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled())
+            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+
+    for (auto* s : std::vector<EngineSystem*>(systems_)) s->Draw();
+
+    ProcessDestroys();
+    std::string next = sceneManager.TakeDueLoad();
+    if (!next.empty()) SwitchScene(next);
+    CompactComponents();
+    for (auto* s : std::vector<EngineSystem*>(systems_)) s->EndFrame();
+}
+
+void Engine::QueueDestroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyRequested_) return;
+    if (delay <= 0) obj->destroyRequested_ = true;
+    destroys_.push_back({Ref<GameObject>(obj), {}, time.time + std::max(0.0f, delay)});
+}
+
+void Engine::QueueDestroy(Component* c, float delay) {
+    if (!c || c->destroyRequested_) return;
+    if (delay <= 0) c->destroyRequested_ = true;
+    destroys_.push_back({{}, Ref<Component>(c), time.time + std::max(0.0f, delay)});
+}
+
+void Engine::ProcessDestroys() {
+    // Requests made by OnDestroy calls are handled in the same pass when already due.
+    for (size_t i = 0; i < destroys_.size(); ++i) {
+        auto& r = destroys_[i];
+        if (r.due > time.time + 1e-9) continue;
+        GameObject* obj = r.obj.get();
+        Component* comp = r.comp.get();
+        r.obj = nullptr;
+        r.comp = nullptr;
+        if (obj) DestroyImmediate(obj);
+        if (comp) DestroyImmediate(comp);
+    }
+    std::erase_if(destroys_, [](const DestroyRequest& r) { return !r.obj && !r.comp; });
+}
+
+void Engine::TearDownComponent(Component* c) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    routines.StopAll(c);
+    invokes.CancelAll(c);
+    c->destroyRequested_ = true;
+    c->tornDown_ = true;
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+        components_[c->registryIndex_] = nullptr;
+        ++deadComponents_;
+    }
+}
+
+void Engine::DestroySubtree(GameObject* obj) {
+    obj->destroyRequested_ = true;
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (!c->tornDown_) TearDownComponent(c);
+    }
+    // Children may be re-parented by OnDestroy calls; take a copy.
+    auto children = obj->transform_.children();
+    for (Transform* child : children) DestroySubtree(child->gameObject());
+}
+
+void Engine::DestroyImmediate(GameObject* obj) {
+    if (!obj || !obj->alive()) return;
+    DestroySubtree(obj);
+    // Free leaves first; the scene owns every object directly.
+    std::function<void(GameObject*)> release = [&](GameObject* o) {
+        auto children = o->transform_.children();
+        for (Transform* ch : children) release(ch->gameObject());
+        if (o->transform_.parent_) std::erase(o->transform_.parent_->children_, &o->transform_);
+        o->transform_.parent_ = nullptr;
+        std::unique_ptr<GameObject> owned = o->scene_ ? o->scene_->Release(o) : nullptr;
+        owned.reset();
+    };
+    release(obj);
+}
+
+void Engine::DestroyImmediate(Component* c) {
+    if (!c || !c->alive() || c->tornDown_) return;
+    GameObject* owner = c->gameObject();
+    TearDownComponent(c);
+    if (owner) owner->RemoveDestroyedComponents();
+}
+
+void Engine::CompactComponents() {
+    if (deadComponents_ == 0) return;
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    deadComponents_ = 0;
+}
+
+void Engine::MoveToScene(GameObject* obj, Scene* scene) {
+    if (!obj || obj->scene_ == scene) return;
+    std::function<void(GameObject*)> move = [&](GameObject* o) {
+        if (o->scene_ != scene) {
+            auto owned = o->scene_->Release(o);
+            if (owned) scene->Add(std::move(owned));
+        }
+        for (Transform* ch : o->transform_.children()) move(ch->gameObject());
+    };
+    move(obj);
+}
+
+void Engine::MoveToPersistent(GameObject* obj) {
+    if (!obj) return;
+    MoveToScene(obj->transform()->root()->gameObject(), persistent_.get());
+}
+
+void Engine::SwitchScene(const std::string& name) {
+    int buildIndex = 0;
+    const SceneManager::Builder* builder = sceneManager.BuilderOf(name, &buildIndex);
+    if (!builder) {
+        Log::Error("unknown scene \"", name, "\"");
+        return;
+    }
+    for (GameObject* root : active_->GetRootGameObjects()) DestroyImmediate(root);
+    CompactComponents();
+    active_ = std::make_unique<Scene>(name, buildIndex);
+    try {
+        (*builder)(*active_);
+    } catch (const std::exception& e) {
+        Log::Error("building scene \"", name, "\" failed: ", e.what());
+    }
+    OnSceneLoaded.Invoke(name);
+}
+
+void Engine::LoadSceneNow(const std::string& name) { SwitchScene(name); }
+
+}  // namespace engine

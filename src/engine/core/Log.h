@@ -1,0 +1,30 @@
+#pragma once
+// Plain log lines to stderr and, once a data folder is known, to its log file.
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+namespace Log {
+void Write(LogLevel level, std::string_view line);
+// Opens (appends to) the log file; until then lines go to stderr only.
+void OpenFile(const std::string& path);
+void CloseFile();
+// Quiet mode keeps info lines off stderr (tests); warnings and errors always show.
+void SetQuiet(bool quiet);
+
+template <typename... Args>
+std::string Concat(const Args&... args) {
+    std::ostringstream s;
+    (s << ... << args);
+    return s.str();
+}
+template <typename... Args> void Info(const Args&... args) { Write(LogLevel::Info, Concat(args...)); }
+template <typename... Args> void Warning(const Args&... args) { Write(LogLevel::Warning, Concat(args...)); }
+template <typename... Args> void Error(const Args&... args) { Write(LogLevel::Error, Concat(args...)); }
+}  // namespace Log
+
+}  // namespace engine
