@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Singleton.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> gCalls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string t) : tag(std::move(t)) {}
+    std::string tag;
+    void Awake() override { gCalls.push_back(tag + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(tag + ".OnEnable"); }
+    void Start() override { gCalls.push_back(tag + ".Start"); }
+    void FixedUpdate() override { gCalls.push_back(tag + ".FixedUpdate"); }
+    void Update() override { gCalls.push_back(tag + ".Update"); }
+    void LateUpdate() override { gCalls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { gCalls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(tag + ".OnDestroy"); }
+};
+
+Recorder* AddRecorder(GameObject* go, std::string tag) { return go->AddComponent<Recorder>(std::move(tag)); }
+
+class LifecycleTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gCalls.clear();
+        eng().time.fixedDeltaTime = 1.0f / 60.0f;  // one fixed step per frame keeps the order readable
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossAFrameAndDestruction) {
+    GameObject* go = GameObject::Create("obj");
+    Recorder* r = AddRecorder(go, "r");
+    Frames(1);
+    Destroy(go);
+    EXPECT_TRUE(Ref<Recorder>(r));  // still alive until the end of the frame
+    Frames(1);
+    std::vector<std::string> expected = {
+        "r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate",
+        "r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
+    EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
+    GameObject* go = GameObject::CreateInactive("template");
+    AddRecorder(go, "r");
+    Frames(2);
+    EXPECT_TRUE(gCalls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    go->SetActive(false);
+    EXPECT_EQ(gCalls.back(), "r.OnDisable");
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenButKeepsTheirOwnFlag) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    AddRecorder(child, "c");
+    Frames(1);
+    gCalls.clear();
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable"}));
+    gCalls.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnEnable"}));  // no second Awake or Start
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndStartsWhenEnabled) {
+    GameObject* go = GameObject::Create("obj");
+    Recorder* r = AddRecorder(go, "r");
+    r->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+    gCalls.clear();
+    r->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, RefReadsNullAfterDelayedDestruction) {
+    GameObject* go = GameObject::Create("obj");
+    Recorder* r = AddRecorder(go, "r");
+    Ref<GameObject> ref(go);
+    Ref<Recorder> cref(r);
+    Ref<Transform> tref(go->transform());
+    Destroy(go, 0.5f);
+    RunFor(0.4f);
+    EXPECT_TRUE(ref);
+    RunFor(0.2f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(cref);
+    EXPECT_FALSE(tref);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
+    GameObject* parent = GameObject::Create("parent");
+    Ref<GameObject> child = GameObject::Create("child", parent->transform());
+    Ref<GameObject> grandChild = GameObject::Create("grand", child->transform());
+    Destroy(parent);
+    Frames(1);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(grandChild);
+    EXPECT_EQ(eng().activeScene()->objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    GameObject* go = GameObject::Create("obj");
+    Recorder* r = AddRecorder(go, "r");
+    Destroy(r);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // hidden at once
+    Frames(1);
+    EXPECT_TRUE(Ref<GameObject>(go));
+    EXPECT_TRUE(go->components().empty());
+}
+
+TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadsOthersDoNot) {
+    Ref<GameObject> kept = GameObject::Create("kept");
+    Ref<GameObject> keptChild = GameObject::Create("keptChild", kept->transform());
+    Ref<GameObject> lost = GameObject::Create("lost");
+    DontDestroyOnLoad(kept);
+    eng().sceneManager.LoadScene("a");
+    Frames(1);
+    EXPECT_EQ(eng().activeScene()->name(), "a");
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(keptChild);
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(GameObject::Find("kept"), kept.get());
+}
+
+namespace {
+class Solo : public Component {
+public:
+    static inline Ref<Solo> instance;
+    void Awake() override { ClaimInstance(instance, this, true); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, SecondSingletonCopyDestroysItself) {
+    Solo::instance = nullptr;
+    auto* first = GameObject::Create("solo")->AddComponent<Solo>();
+    Ref<GameObject> second = GameObject::Create("solo");
+    second->AddComponent<Solo>();
+    Frames(1);
+    EXPECT_EQ(Solo::instance.get(), first);
+    EXPECT_FALSE(second);
+}
+
+TEST(TransformTest, WorldPoseFollowsTheParentChain) {
+    Engine e;
+    GameObject* parent = GameObject::Create("p");
+    parent->transform()->localPosition = {10, 0, 0};
+    parent->transform()->localRotation = 90;
+    parent->transform()->localScale = {2, 2, 1};
+    GameObject* child = GameObject::Create("c", parent->transform());
+    child->transform()->localPosition = {1, 0, 0};
+    Vector3 p = child->transform()->position();
+    EXPECT_NEAR(p.x, 10, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    EXPECT_NEAR(child->transform()->rotation(), 90, 1e-4);
+    child->transform()->SetPosition({0, 0, 0});
+    EXPECT_NEAR(child->transform()->localPosition.x, 0, 1e-5);
+    EXPECT_NEAR(child->transform()->localPosition.y, 5, 1e-5);
+    // Re-parenting keeps the world pose by default.
+    child->transform()->SetParent(nullptr);
+    EXPECT_NEAR(child->transform()->position().x, 0, 1e-5);
+    EXPECT_NEAR(child->transform()->localScale.x, 2, 1e-5);
+    EXPECT_EQ(parent->transform()->Find("c"), nullptr);
+}
