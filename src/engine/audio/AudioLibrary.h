@@ -1,12 +1,16 @@
 #pragma once
 // Clips and music tracks by name. An entry is either a ready clip or a recipe that is run on first
-// use and kept, so registering every synthesised sound at start-up costs nothing.
+// use and kept, so registering every synthesised sound at start-up costs nothing. PrepareInBackground
+// runs the pending recipes on a worker thread so a first play later doesn't stall a frame.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -18,18 +22,24 @@ public:
     using ClipPtr = std::shared_ptr<const AudioClip>;
     using Recipe = std::function<AudioClip()>;
 
+    AudioLibrary() = default;
+    ~AudioLibrary();  // stops a background preparation after its current entry
+    AudioLibrary(const AudioLibrary&) = delete;
+    AudioLibrary& operator=(const AudioLibrary&) = delete;
+
     // Adding a name again replaces the entry.
     void AddClip(AudioClip clip);
     void AddClip(const std::string& name, Recipe recipe);
     void AddMusic(AudioClip track);
     void AddMusic(const std::string& name, Recipe recipe);
 
-    // Null (and one warning per name) when the name is unknown.
+    // Null (and one warning per name) when the name is unknown. Runs the recipe if needed, or
+    // waits for the worker when it is running that recipe right now.
     ClipPtr Clip(std::string_view name);
     ClipPtr Music(std::string_view name);
 
-    bool HasClip(std::string_view name) const { return clips.entries.count(name) > 0; }
-    bool HasMusic(std::string_view name) const { return music.entries.count(name) > 0; }
+    bool HasClip(std::string_view name) const { return clips.Has(name); }
+    bool HasMusic(std::string_view name) const { return music.Has(name); }
     // True once the entry's recipe has run (or it was added ready).
     bool IsClipReady(std::string_view name) const { return clips.IsReady(name); }
     bool IsMusicReady(std::string_view name) const { return music.IsReady(name); }
@@ -38,23 +48,46 @@ public:
 
     // Runs every pending recipe now, e.g. behind a loading screen.
     void PrepareAll();
+    // Runs every pending recipe on one worker thread, music first (the costly part).
+    void PrepareInBackground();
+    // Blocks until a background preparation is done.
+    void WaitForPreparation();
     void Clear();
 
 private:
-    struct Entry {
-        ClipPtr clip;
+    // A slot outlives its table entry while the worker still holds it, so replacing or clearing
+    // entries never races the worker.
+    struct Slot {
         Recipe recipe;
+        ClipPtr clip;
+        std::once_flag once;
+        std::atomic<bool> ready{false};  // set after clip, for readers that don't call Get
+        ClipPtr Get();
     };
-    struct Table {
-        const char* kind;
-        std::map<std::string, Entry, std::less<>> entries;
-        std::set<std::string, std::less<>> warned;
+    class Table {
+    public:
+        explicit Table(const char* what) : kind(what) {}
+        void Add(const std::string& name, std::shared_ptr<Slot> slot);
+        std::shared_ptr<Slot> Find(std::string_view name);
         ClipPtr Get(std::string_view name);
+        bool Has(std::string_view name) const;
         bool IsReady(std::string_view name) const;
         std::vector<std::string> Names() const;
+        std::vector<std::shared_ptr<Slot>> Slots() const;
+        void Clear();
+
+    private:
+        const char* kind;
+        mutable std::mutex mutex;
+        std::map<std::string, std::shared_ptr<Slot>, std::less<>> entries;
+        std::set<std::string, std::less<>> warned;
     };
+    static std::shared_ptr<Slot> Ready(AudioClip clip);
+    static std::shared_ptr<Slot> Pending(Recipe recipe);
+
     Table clips{"clip"};
     Table music{"music track"};
+    std::jthread worker;
 };
 
 }  // namespace engine

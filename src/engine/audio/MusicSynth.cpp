@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "engine/audio/SynthDsp.h"
 
@@ -41,6 +43,9 @@ struct Song {
     } parts;
 };
 
+// Each entry: name, tempo, bars, key; chords; kick, snare and hat patterns; bass; arpeggio; the
+// two lead rhythms and the melody seed; then the arrangement of kick, snare, hats, bass, arp,
+// lead and pad.
 const std::vector<Song>& Songs() {
     static const std::vector<Song> kSongs{
         {"menu", 112, 16, 38, {{0, true}, {-4, false}, {3, false}, {-2, false}},
@@ -80,18 +85,35 @@ class Bus {
 public:
     explicit Bus(std::size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
     std::size_t Frames() const { return left.size(); }
-    void Add(std::size_t start, const std::vector<float>& mono, float gain, float pan) {
+    // duck, when given, is a gain per loop frame (the kick's pumping).
+    void Add(std::size_t start, const std::vector<float>& mono, float gain, float pan,
+             const std::vector<float>* duck = nullptr) {
         // Constant-power pan, pan in -1..1.
         float a = (pan + 1.0f) * kTwoPi / 8.0f;
         float gl = gain * std::cos(a), gr = gain * std::sin(a);
-        std::size_t n = Frames();
-        for (std::size_t i = 0; i < mono.size(); ++i) {
-            std::size_t k = (start + i) % n;
-            left[k] += mono[i] * gl;
-            right[k] += mono[i] * gr;
+        std::size_t n = Frames(), k = start % n;
+        for (std::size_t i = 0; i < mono.size(); ++i, ++k) {
+            if (k == n) k = 0;
+            float v = duck ? mono[i] * (*duck)[k] : mono[i];
+            left[k] += v * gl;
+            right[k] += v * gr;
         }
     }
     std::vector<float> left, right;
+};
+
+// Notes repeat a lot in a loop; each distinct (pitch, length) is rendered once.
+class NoteCache {
+public:
+    template <typename Render>
+    const std::vector<float>& Get(int note, int length, Render render) {
+        auto [it, added] = notes.try_emplace({note, length});
+        if (added) render(it->second);
+        return it->second;
+    }
+
+private:
+    std::map<std::pair<int, int>, std::vector<float>> notes;
 };
 
 std::vector<float> MakeKick() {
@@ -131,6 +153,7 @@ std::vector<float> MakeHat(float len, float tau, std::uint32_t seed) {
 
 void Bass(std::vector<float>& s, float hz, float dur) {
     s.assign(dsp::Frames(dur + 0.04), 0.0f);
+    GateEnvelope env(0.003f, dur - 0.01f, 0.015f);
     Biquad lp;
     float a = 0, b = 0, sub = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -138,7 +161,7 @@ void Bass(std::vector<float>& s, float hz, float dur) {
         if (i % kBlock == 0) lp.LowPass(200 + 1600 * std::exp(-t / 0.08f), 1.2f);
         float x = 0.5f * (Saw(Advance(a, hz * 0.9977f)) + Saw(Advance(b, hz * 1.0023f)));
         x = lp.Process(x) + 0.5f * Sine(Advance(sub, hz * 0.5f));
-        s[i] = x * Gate(t, 0.003f, dur - 0.01f, 0.015f);
+        s[i] = x * env.Next();
     }
 }
 
@@ -156,14 +179,18 @@ void Arp(std::vector<float>& s, float hz, float dur) {
 
 void Lead(std::vector<float>& s, float hz, float dur) {
     s.assign(dsp::Frames(dur + 0.4), 0.0f);
+    GateEnvelope env(0.01f, dur, 0.08f);
     Biquad lp;
-    float a = 0, b = 0;
+    float a = 0, b = 0, vib = 1;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        float t = float(i) / kRate;
-        if (i % kBlock == 0) lp.LowPass(1800 + 1500 * Decay(t, 0.15f), 1.0f);
-        float vib = 1.0f + 0.006f * Sine(t * 5.5f) * std::clamp((t - 0.15f) / 0.2f, 0.0f, 1.0f);
+        if (i % kBlock == 0) {
+            // Filter and vibrato move slowly; once per block is plenty.
+            float t = float(i) / kRate;
+            lp.LowPass(1800 + 1500 * Decay(t, 0.15f), 1.0f);
+            vib = 1.0f + 0.006f * Sine(t * 5.5f - std::floor(t * 5.5f)) * std::clamp((t - 0.15f) / 0.2f, 0.0f, 1.0f);
+        }
         float x = Saw(Advance(a, hz * vib * 0.996f)) + Square(Advance(b, hz * vib * 1.004f), 0.4f) * 0.6f;
-        s[i] = lp.Process(x) * Gate(t, 0.01f, dur, 0.08f);
+        s[i] = lp.Process(x) * env.Next();
     }
 }
 
@@ -174,8 +201,9 @@ void Pad(std::vector<float>& l, std::vector<float>& r, float hz, float dur) {
     OnePole l1, l2, r1, r2;
     for (OnePole* f : {&l1, &l2, &r1, &r2}) f->SetCutoff(1100);
     float a = 0, b = 0;
+    GateEnvelope gate(0.25f, dur - 0.1f, 0.3f);
     for (std::size_t i = 0; i < l.size(); ++i) {
-        float env = Gate(float(i) / kRate, 0.25f, dur - 0.1f, 0.3f);
+        float env = gate.Next();
         l[i] = l2.LowPass(l1.LowPass(Saw(Advance(a, hz * 0.994f)))) * env;
         r[i] = r2.LowPass(r1.LowPass(Saw(Advance(b, hz * 1.006f)))) * env;
     }
@@ -259,91 +287,96 @@ AudioClip Render(const Song& song) {
     const float stepSeconds = float(barSeconds / kSteps);
     auto at = [&](int step) { return std::size_t(std::llround(step * stepFrames)); };
 
-    Bus drums(frames), tonal(frames), fx(frames);
-    std::vector<float> duck(frames, 1.0f);
+    Bus dry(frames), fx(frames);  // fx also feeds the echo
     const std::vector<float> kick = MakeKick(), snare = MakeSnare();
     const std::vector<float> hat = MakeHat(0.06f, 0.015f, 17), openHat = MakeHat(0.3f, 0.11f, 19);
-    std::vector<float> note, padL, padR;
+    const auto& parts = song.parts;
 
+    // First the kicks, so the pumping they cause is known before anything tonal is placed.
+    std::vector<float> duck(frames, 1.0f);
+    std::vector<float> pump(dsp::Frames(0.2));
+    for (std::size_t i = 0; i < pump.size(); ++i) pump[i] = 1.0f - 0.55f * Decay(float(i) / kRate, 0.07f);
+    for (int step = 0; step < song.bars * kSteps; ++step) {
+        if (!Plays(parts.kick, step / kSteps) || song.kick[step % kSteps] != 'x') continue;
+        dry.Add(at(step), kick, 1.0f, 0.0f);
+        for (std::size_t i = 0; i < pump.size(); ++i) {
+            float& d = duck[(at(step) + i) % frames];
+            d = std::min(d, pump[i]);
+        }
+    }
+
+    NoteCache bassNotes, arpNotes, leadNotes;
+    std::map<int, std::pair<std::vector<float>, std::vector<float>>> pads;  // left and right voice
     for (int bar = 0; bar < song.bars; ++bar) {
         const Chord& chord = song.chords[std::size_t(bar) % song.chords.size()];
-        const auto& parts = song.parts;
         for (int s = 0; s < kSteps; ++s) {
             int step = bar * kSteps + s;
-            if (Plays(parts.kick, bar) && song.kick[s] == 'x') {
-                drums.Add(at(step), kick, 1.0f, 0.0f);
-                // Pumping: the bass and pads make room for each kick.
-                for (std::size_t i = 0; i < dsp::Frames(0.2); ++i)
-                    duck[(at(step) + i) % frames] = std::min(duck[(at(step) + i) % frames],
-                                                             1.0f - 0.55f * Decay(float(i) / kRate, 0.07f));
-            }
             bool roll = Plays(parts.snare, bar) && parts.snare[bar] == 'f' && s >= 12;
             if (Plays(parts.snare, bar) && (song.snare[s] == 'x' || roll))
-                drums.Add(at(step), snare, roll ? 0.4f + 0.12f * float(s - 12) : 0.7f, -0.1f);
+                dry.Add(at(step), snare, roll ? 0.4f + 0.12f * float(s - 12) : 0.7f, -0.1f);
             if (Plays(parts.hats, bar) && song.hats[s] != '.') {
                 char h = song.hats[s];
-                drums.Add(at(step), h == 'o' ? openHat : hat, h == 'X' ? 0.3f : h == 'o' ? 0.22f : 0.18f, 0.3f);
+                dry.Add(at(step), h == 'o' ? openHat : hat, h == 'X' ? 0.3f : h == 'o' ? 0.22f : 0.18f, 0.3f);
             }
             int b = song.bass[std::size_t(s)];
             if (Plays(parts.bass, bar) && b != kRest && b != kHold) {
                 int len = 1;
                 while (s + len < kSteps && song.bass[std::size_t(s + len)] == kHold) ++len;
-                Bass(note, MidiToHz(float(song.key + chord.root + b)), stepSeconds * float(len) * 0.9f);
-                for (std::size_t i = 0; i < note.size(); ++i) note[i] *= duck[(at(step) + i) % frames];
-                tonal.Add(at(step), note, 0.55f, 0.0f);
+                int midi = song.key + chord.root + b;
+                const auto& n = bassNotes.Get(midi, len, [&](std::vector<float>& out) {
+                    Bass(out, MidiToHz(float(midi)), stepSeconds * float(len) * 0.9f);
+                });
+                dry.Add(at(step), n, 0.55f, 0.0f, &duck);
             }
             if (Plays(parts.arp, bar) && song.arp[s] != '.') {
-                int tone = ChordTone(chord, song.arp[s] - '0');
-                Arp(note, MidiToHz(float(song.key + 24 + tone)), stepSeconds);
-                fx.Add(at(step), note, 0.2f, (s % 2 == 0) ? -0.4f : 0.4f);
+                int midi = song.key + 24 + ChordTone(chord, song.arp[s] - '0');
+                const auto& n = arpNotes.Get(midi, 1, [&](std::vector<float>& out) {
+                    Arp(out, MidiToHz(float(midi)), stepSeconds);
+                });
+                fx.Add(at(step), n, 0.2f, (s % 2 == 0) ? -0.4f : 0.4f);
             }
         }
-        if (Plays(song.parts.pad, bar)) {
+        if (Plays(parts.pad, bar)) {
             for (int k = 0; k < 3; ++k) {
-                Pad(padL, padR, MidiToHz(float(song.key + 12 + ChordTone(chord, k))), float(barSeconds));
-                for (std::size_t i = 0; i < padL.size(); ++i) {
-                    float d = duck[(at(bar * kSteps) + i) % frames];
-                    padL[i] *= d;
-                    padR[i] *= d;
-                }
-                tonal.Add(at(bar * kSteps), padL, 0.16f, -0.8f);
-                tonal.Add(at(bar * kSteps), padR, 0.16f, 0.8f);
+                int midi = song.key + 12 + ChordTone(chord, k);
+                auto [it, added] = pads.try_emplace(midi);
+                if (added) Pad(it->second.first, it->second.second, MidiToHz(float(midi)), float(barSeconds));
+                dry.Add(at(bar * kSteps), it->second.first, 0.16f, -0.8f, &duck);
+                dry.Add(at(bar * kSteps), it->second.second, 0.16f, 0.8f, &duck);
             }
         }
     }
 
     // The lead repeats its eight bars wherever its part plays.
-    const std::vector<LeadNote> melody = Melody(song);
-    for (const LeadNote& n : melody) {
+    for (const LeadNote& n : Melody(song)) {
         for (int rep = 0; rep * 8 < song.bars; ++rep) {
             int step = rep * 8 * kSteps + n.step;
             int bar = step / kSteps;
-            if (bar >= song.bars || !Plays(song.parts.lead, bar)) continue;
-            Lead(note, MidiToHz(float(song.key + 12 + n.semis)), stepSeconds * float(n.length) * 0.95f);
+            if (bar >= song.bars || !Plays(parts.lead, bar)) continue;
+            int midi = song.key + 12 + n.semis;
+            const auto& note = leadNotes.Get(midi, n.length, [&](std::vector<float>& out) {
+                Lead(out, MidiToHz(float(midi)), stepSeconds * float(n.length) * 0.95f);
+            });
             fx.Add(at(step), note, 0.28f, 0.0f);
         }
     }
 
     // Ping-pong echo on a dotted eighth, read around the loop so the tail of the last bar
     // sounds at the start of the first.
-    const std::size_t delay = at(3);
-    std::vector<float> outL(frames), outR(frames);
+    const std::size_t delay = at(3) % frames;
+    std::vector<float> interleaved(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
-        float l = drums.left[i] + tonal.left[i] + fx.left[i];
-        float r = drums.right[i] + tonal.right[i] + fx.right[i];
+        float l = dry.left[i] + fx.left[i];
+        float r = dry.right[i] + fx.right[i];
         float gain = 0.35f;
-        for (std::size_t tap = 1; tap <= 3; ++tap, gain *= 0.45f) {
-            std::size_t j = (i + frames - (delay * tap) % frames) % frames;
+        std::size_t j = i;
+        for (int tap = 1; tap <= 3; ++tap, gain *= 0.45f) {
+            j = j >= delay ? j - delay : j + frames - delay;
             float m = 0.5f * (fx.left[j] + fx.right[j]) * gain;
             (tap % 2 ? r : l) += m;
         }
-        outL[i] = Drive(l, 1.3f);
-        outR[i] = Drive(r, 1.3f);
-    }
-    std::vector<float> interleaved(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        interleaved[2 * i] = outL[i];
-        interleaved[2 * i + 1] = outR[i];
+        interleaved[2 * i] = Drive(l, 1.3f);
+        interleaved[2 * i + 1] = Drive(r, 1.3f);
     }
     dsp::Normalize(interleaved, 0.85f);
     return AudioClip(song.name, 2, std::move(interleaved));

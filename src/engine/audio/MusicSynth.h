@@ -5,7 +5,8 @@
 //   "fight1"  140 BPM, E minor, 16 bars (~27 s): four on the floor, driving octave bass
 //   "fight2"  150 BPM, A minor, 20 bars (32 s): broken beat, galloping bass
 //   "endless" 128 BPM, C phrygian, 16 bars (30 s): tense, with a breakdown
-// A track takes a few tens of milliseconds to render; the library renders it on first use.
+// A track takes 50-100 ms to render on one core; the library renders it on first use (or in the
+// background, see AudioLibrary::PrepareInBackground).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -42,7 +42,7 @@ const std::vector<Recipe>& Recipes() {
         {"freeze", Freeze, 0.7f},
         {"clang", Clang, 0.8f},
         {"bow", Bow, 0.75f},
-        {"zap", Zap, 0.7f},
+        {"zap", Zap, 0.55f},
         {"pickup", Pickup, 0.6f},
         {"slash", Slash, 0.75f},
         {"repulsor", Repulsor, 0.85f},
@@ -51,14 +51,14 @@ const std::vector<Recipe>& Recipes() {
         {"button", Button, 0.55f},
         {"coin", Coin, 0.55f},
         {"buy", Buy, 0.6f},
-        {"nomoney", NoMoney, 0.55f},
+        {"nomoney", NoMoney, 0.4f},
         {"unlock", Unlock, 0.6f},
         {"reward", Reward, 0.6f},
         {"spintick", SpinTick, 0.45f},
         {"win", Win, 0.7f},
         {"lose", Lose, 0.7f},
-        {"beep", Beep, 0.55f},
-        {"go", Go, 0.65f},
+        {"beep", Beep, 0.4f},
+        {"go", Go, 0.55f},
     };
     return kRecipes;
 }
@@ -89,6 +89,8 @@ AudioClip MakeClip(std::string_view name) {
     const Recipe* r = Find(name);
     if (!r) return AudioClip(std::string(name), 1, {});
     synth::Samples s = r->make();
+    // A loop's filter would start cold at the seam; loops are built without DC instead.
+    if (!r->loop) dsp::BlockDc(s);
     dsp::Normalize(s, r->peak);
     // Loops must not be faded: the seam is already smooth and a fade would put a gap in it.
     if (!r->loop) dsp::FadeEdges(s, 1, 0.0005, 0.01);

@@ -40,6 +40,17 @@ float Bump(float t, float peakAt, float len) {
     return x * x * (3 - 2 * x);
 }
 
+void BlockDc(std::vector<float>& mono) {
+    const float r = 1.0f - kTwoPi * 20.0f / kRate;
+    float x1 = 0, y1 = 0;
+    for (float& v : mono) {
+        float y = v - x1 + r * y1;
+        x1 = v;
+        y1 = y;
+        v = y;
+    }
+}
+
 void Normalize(std::vector<float>& samples, float peak) {
     float m = 0;
     for (float v : samples) m = std::max(m, std::fabs(v));

@@ -66,12 +66,13 @@ private:
 // Oscillators on a phase in cycles [0, 1).
 inline float Sine(float phase) { return std::sin(kTwoPi * phase); }
 inline float Saw(float phase) { return 2.0f * phase - 1.0f; }
-inline float Square(float phase, float duty = 0.5f) { return phase < duty ? 1.0f : -1.0f; }
+// Pulse with the given duty, shifted so it has no DC whatever the duty.
+inline float Square(float phase, float duty = 0.5f) { return phase < duty ? 2.0f * (1.0f - duty) : -2.0f * duty; }
 inline float Triangle(float phase) { return 1.0f - 4.0f * std::fabs(phase - 0.5f); }
 inline float Advance(float& phase, float hz) {
     float p = phase;
     phase += hz / kRate;
-    phase -= std::floor(phase);
+    if (phase >= 1.0f || phase < 0.0f) phase -= std::floor(phase);
     return p;
 }
 
@@ -90,9 +91,36 @@ inline float Gate(float t, float attack, float gate, float release) {
 // Smooth bump that is 0 at 0 and at len and peaks at peakAt.
 float Bump(float t, float peakAt, float len);
 
-// Soft saturation for grit without hard clipping.
-inline float Drive(float x, float amount) { return std::tanh(x * amount) / std::tanh(amount); }
+// A Pade approximation of tanh: the same soft knee at a fraction of the cost.
+inline float SoftClip(float x) {
+    if (x >= 3.0f) return 1.0f;
+    if (x <= -3.0f) return -1.0f;
+    float x2 = x * x;
+    return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+// Soft saturation for grit without hard clipping; an input of 1 stays 1.
+inline float Drive(float x, float amount) { return SoftClip(x * amount) / SoftClip(amount); }
 
+// Gate() computed sample by sample with one multiply instead of an exp, for long notes.
+class GateEnvelope {
+public:
+    GateEnvelope(float attack, float gate, float release)
+        : attackFrames(attack * kRate), gateFrames(gate * kRate), coef(std::exp(-1.0f / (release * kRate))) {}
+    float Next() {
+        float n = float(frame++);
+        if (n < gateFrames) level = attackFrames > 0 && n < attackFrames ? n / attackFrames : 1.0f;
+        else level *= coef;
+        return level;
+    }
+
+private:
+    float attackFrames, gateFrames, coef;
+    float level = 0;
+    std::size_t frame = 0;
+};
+
+// Removes DC (a 20 Hz high-pass): saturating lopsided waveforms leaves an offset behind.
+void BlockDc(std::vector<float>& mono);
 // Scales the buffer so its peak is exactly `peak` (no-op on silence).
 void Normalize(std::vector<float>& samples, float peak);
 // Short fades against clicks at the edges.

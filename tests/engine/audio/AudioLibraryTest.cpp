@@ -1,0 +1,83 @@
+#include "engine/audio/AudioLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "AudioTestSupport.h"
+#include "engine/audio/MusicSynth.h"
+#include "engine/audio/SoundSynth.h"
+
+namespace engine {
+namespace {
+
+using test::LogCapture;
+
+AudioClip Tiny(const std::string& name) { return AudioClip(name, 1, std::vector<float>(10, 0.5f)); }
+
+TEST(AudioLibraryTest, RecipeRunsOnceOnFirstUse) {
+    AudioLibrary lib;
+    int runs = 0;
+    lib.AddClip("x", [&] { ++runs; return Tiny("x"); });
+    EXPECT_TRUE(lib.HasClip("x"));
+    EXPECT_FALSE(lib.IsClipReady("x"));
+    EXPECT_EQ(runs, 0);
+    auto first = lib.Clip("x");
+    auto second = lib.Clip("x");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(lib.IsClipReady("x"));
+}
+
+TEST(AudioLibraryTest, ClipsAndMusicAreSeparateNamespaces) {
+    AudioLibrary lib;
+    lib.AddClip(Tiny("menu"));
+    lib.AddMusic(AudioClip("menu", 2, std::vector<float>(20, 0.1f)));
+    EXPECT_EQ(lib.Clip("menu")->Channels(), 1);
+    EXPECT_EQ(lib.Music("menu")->Channels(), 2);
+}
+
+TEST(AudioLibraryTest, UnknownNameIsNullWithOneWarningPerName) {
+    LogCapture log;
+    AudioLibrary lib;
+    EXPECT_EQ(lib.Clip("a"), nullptr);
+    EXPECT_EQ(lib.Clip("a"), nullptr);
+    EXPECT_EQ(lib.Music("b"), nullptr);
+    EXPECT_EQ(log.Count("warning: "), 2);
+}
+
+TEST(AudioLibraryTest, AddingANameAgainReplacesIt) {
+    AudioLibrary lib;
+    lib.AddClip(Tiny("x"));
+    lib.AddClip("x", [] { return AudioClip("x", 1, std::vector<float>(99, 0.1f)); });
+    EXPECT_EQ(lib.Clip("x")->Frames(), 99u);
+}
+
+TEST(AudioLibraryTest, BackgroundPreparationRunsEveryRecipeOnce) {
+    AudioLibrary lib;
+    std::atomic<int> runs{0};
+    for (int i = 0; i < 20; ++i) {
+        std::string name = "c" + std::to_string(i);
+        lib.AddClip(name, [&runs, name] { ++runs; return Tiny(name); });
+    }
+    lib.PrepareInBackground();
+    // Asking while the worker is busy gets the same clip, never a second run.
+    for (int i = 0; i < 20; ++i) EXPECT_NE(lib.Clip("c" + std::to_string(i)), nullptr);
+    lib.WaitForPreparation();
+    EXPECT_EQ(runs, 20);
+    for (const std::string& name : lib.ClipNames()) EXPECT_TRUE(lib.IsClipReady(name));
+}
+
+TEST(AudioLibraryTest, RegisterAllAddsEverySynthNameWithoutRenderingIt) {
+    AudioLibrary lib;
+    SoundSynth::RegisterAll(lib);
+    for (const std::string& name : SoundSynth::ClipNames()) {
+        EXPECT_TRUE(lib.HasClip(name)) << name;
+        EXPECT_FALSE(lib.IsClipReady(name)) << name;
+    }
+    for (const std::string& name : MusicSynth::TrackNames()) EXPECT_TRUE(lib.HasMusic(name)) << name;
+    EXPECT_EQ(lib.Clip("coin")->Name(), "coin");
+}
+
+}  // namespace
+}  // namespace engine
