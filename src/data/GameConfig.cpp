@@ -1,0 +1,67 @@
+#include "data/GameConfig.h"
+
+#include "data/GameData.h"
+#include "data/WrapIndex.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Singleton.h"
+#include "engine/store/KeyValueStore.h"
+#include "services/BridgeController.h"
+
+namespace data {
+namespace {
+engine::KeyValueStore& Store() { return engine::KeyValueStore::Shared(); }
+}  // namespace
+
+engine::Ref<GameConfig>& GameConfig::Instance() {
+    static engine::Ref<GameConfig> instance;
+    return instance;
+}
+
+GameConfig* GameConfig::instance() {
+    if (GameConfig* c = Instance().get()) return c;
+    engine::Engine* e = engine::Engine::currentOrNull();
+    return e ? e->FindObjectOfType<GameConfig>() : nullptr;
+}
+
+void GameConfig::Awake() { engine::ClaimInstance(Instance(), this, true); }
+
+void GameConfig::Start() {
+    if (Instance().get() != this) return;
+    // Once per installation.
+    if (!Store().HasKey("firstlogin")) {
+        Store().SetString("firstlogin", "1");
+        if (auto* bridge = services::BridgeController::instance()) bridge->UserPropertyData("level", "1");
+    }
+}
+
+int GameConfig::UsingHero() const { return Store().GetInt("UsingHero", -1); }
+void GameConfig::SetUsingHero(int hero) { Store().SetInt("UsingHero", hero); }
+float GameConfig::Sound() const { return Store().GetFloat("Sound", 1); }
+void GameConfig::SetSound(float volume) { Store().SetFloat("Sound", volume); }
+float GameConfig::Music() const { return Store().GetFloat("Music", 1); }
+
+void GameConfig::SetMusic(float volume) {
+    Store().SetFloat("Music", volume);
+    OnChangeMusic.Invoke(volume);
+}
+
+bool GameConfig::Particles() const { return Store().GetInt("Particles", 1) == 1; }
+void GameConfig::SetParticles(bool on) { Store().SetInt("Particles", on ? 1 : 0); }
+int GameConfig::Control() const { return Store().GetInt("Control", 1); }
+void GameConfig::SetControl(int style) { Store().SetInt("Control", style); }
+
+int GameConfig::StepControl(int step) {
+    GameData* gd = GameData::instance();
+    int count = gd ? static_cast<int>(gd->ControlList.size()) : 0;
+    if (count == 0) return Control();
+    int next = WrapIndex(Control(), step, count);
+    SetControl(next);
+    return next;
+}
+
+int GameConfig::CurrentHighestWorld() const { return Store().GetInt("CurrentHighestWorld", 0); }
+void GameConfig::SetCurrentHighestWorld(int world) { Store().SetInt("CurrentHighestWorld", world); }
+int GameConfig::CurrentHighestLevel() const { return Store().GetInt("CurrentHighestLevel", 0); }
+void GameConfig::SetCurrentHighestLevel(int level) { Store().SetInt("CurrentHighestLevel", level); }
+
+}  // namespace data

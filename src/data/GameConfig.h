@@ -1,0 +1,53 @@
+#pragma once
+// What the menu decides and the gameplay scene needs (mode, world, level, what a try-free run
+// lends), kept in memory across scene loads; plus the player's settings and the furthest level
+// reached, which live in the store.
+#include "data/GameMode.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace data {
+
+class GameConfig : public engine::Component {
+public:
+    // The registered configuration; until one registers, the open scenes are searched on each
+    // call and the result is not kept.
+    static GameConfig* instance();
+
+    int SelectingWorld = 0;  // -1 for an endless run
+    int SelectingLevel = 0;  // -1 for an endless run
+    bool fromGameplay = false;
+    GAME_MODE SelectingMode = GAME_MODE::NORMAL;
+    int TryFreeHero = -1;  // -1 when a world is tried
+    int TryFreeMap = 0;    // 0 when a hero is lent
+    // Scales the fighters' sounds: the menu's panels turn the demo fight down with it.
+    float SoundMultiplier = 1;
+    // Raised with the new volume after every write of Music; the music player follows it.
+    engine::Event<float> OnChangeMusic;
+
+    void Awake() override;
+    void Start() override;
+
+    int UsingHero() const;  // -1: the default fighter
+    void SetUsingHero(int hero);
+    float Sound() const;
+    void SetSound(float volume);
+    float Music() const;
+    void SetMusic(float volume);
+    bool Particles() const;
+    void SetParticles(bool on);
+    int Control() const;  // CONTROL_STYLE
+    void SetControl(int style);
+    // Steps the control scheme through GameData's ControlList, wrapping at both ends.
+    int StepControl(int step);
+    int CurrentHighestWorld() const;
+    void SetCurrentHighestWorld(int world);
+    int CurrentHighestLevel() const;
+    void SetCurrentHighestLevel(int level);
+
+private:
+    static engine::Ref<GameConfig>& Instance();
+};
+
+}  // namespace data

@@ -1,0 +1,38 @@
+#pragma once
+// The façade through which game code reaches the studio services. For now it carries
+// analytics: readiness, events and user properties, recorded by a local sink.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "services/AnalyticsSink.h"
+#include "services/Parameter.h"
+
+namespace services {
+
+class BridgeController : public engine::Component {
+public:
+    static BridgeController* instance();
+
+    // Until analytics is ready, events and user properties are dropped.
+    bool isAnalyticsReady = false;
+    bool maxAds = false;  // an interstitial or rewarded video is on screen
+    // scene: the sink's file; empty means analytics.jsonl in the data folder.
+    std::filesystem::path analyticsFile;
+
+    void Awake() override;
+
+    void TrackingDataGame(const std::string& name);
+    // A parameter is sent as text when it has text, else as a whole number when that is not -1,
+    // else as a number when that is not -1; one with nothing set is left out.
+    void TrackingDataGame(const std::string& name, const std::vector<Parameter>& parameters);
+    void UserPropertyData(const std::string& name, const std::string& value);
+
+private:
+    static engine::Ref<BridgeController>& Instance();
+    AnalyticsSink sink_;
+};
+
+}  // namespace services
