@@ -9,14 +9,27 @@
 #include <thread>
 
 #include "app/Scenes.h"
+#include "data/DataCommands.h"
+#include "data/MyTime.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
 #include "engine/console/CoreCommands.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/input/InputCommands.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderCommands.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/Window.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreCommands.h"
+#include "engine/ui/UICommands.h"
+#include "engine/ui/UISystem.h"
 
 namespace app {
 using namespace engine;
@@ -44,7 +57,23 @@ bool App::Init() {
     engine_ = std::make_unique<Engine>();
     RegisterCoreCommands(*engine_);
     RegisterStoreCommands();
+    data::RegisterDataCommands();
+    // Script runs stay repeatable and offline: only a played game asks the web for the date.
+    data::MyTime::defaultServerAllowed = !options_.headless;
     engine_->AddSystem(&script_);
+    input_ = std::make_unique<InputSystem>();
+    ui_ = std::make_unique<UISystem>();
+    engine_->AddSystem(input_.get());
+    engine_->AddSystem(ui_.get());
+    RegisterInputCommands(*input_);
+    RegisterUiCommands(*ui_);
+    if (!InitDrawing()) return false;
+    audio_ = std::make_unique<AudioSystem>(options_.headless);
+    engine_->AddSystem(audio_.get());
+    if (window_) {
+        window_->SetEventHandler([this](const SDL_Event& e) { input_->HandleSdlEvent(e); });
+        input_->EnableGamepads();
+    }
     RegisterScenes();
 
     std::string script = options_.run;
@@ -55,6 +84,28 @@ bool App::Init() {
         script = s.str() + (script.empty() ? "" : ";" + script);
     }
     script_.Load(script);
+    return true;
+}
+
+bool App::InitDrawing() {
+    RegisterRenderCommands();
+    SpriteRegistry::instance().SetImageFolder((Resources::root() / "sprites").string());
+    std::unique_ptr<RenderBackend> backend;
+    if (options_.headless) {
+        backend = std::make_unique<OffscreenBackend>(options_.width, options_.height);
+    } else {
+        window_ = Window::Open("Ragbrawl", options_.width, options_.height);
+        if (!window_) {
+            std::cerr << "error: cannot open a window; run with --headless for a game without a window" << std::endl;
+            return false;
+        }
+        engine_->AddSystem(window_.get());
+        backend = window_->TakeBackend();
+    }
+    renderer_ = std::make_unique<Renderer>(std::move(backend));
+    // Headless frames are seen only through screenshots: draw them only then.
+    renderer_->SetLazy(options_.headless);
+    engine_->AddSystem(renderer_.get());
     return true;
 }
 
@@ -99,17 +150,21 @@ int App::RunHeadless() {
 }
 
 int App::RunWindowed() {
-    // The window backend takes over here once drawing exists; until then the loop runs paced.
-    auto last = std::chrono::steady_clock::now();
+    // Events, drawing and presenting happen inside the frame (Window and Renderer systems);
+    // the loop only paces to the target frame rate when presenting does not wait for vsync.
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
     while (!engine_->quitRequested()) {
-        auto now = std::chrono::steady_clock::now();
-        double real = std::chrono::duration<double>(now - last).count();
-        last = now;
+        auto start = Clock::now();
+        double real = std::chrono::duration<double>(start - last).count();
+        last = start;
         engine_->Frame(static_cast<float>(real), real);
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
         if (script_.failed()) return 2;
+        int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
+        auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
-    return 0;
+    return script_.failed() ? 2 : 0;
 }
 
 }  // namespace app

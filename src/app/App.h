@@ -7,6 +7,14 @@
 #include "engine/console/ScriptRunner.h"
 #include "engine/core/Engine.h"
 
+namespace engine {
+class AudioSystem;
+class InputSystem;
+class Renderer;
+class UISystem;
+class Window;
+}  // namespace engine
+
 namespace app {
 
 class App {
@@ -22,7 +30,15 @@ private:
     int RunWindowed();
     void RegisterScenes();
 
+    // Drawing: the offscreen backend headless, else a window (which must outlive the renderer).
+    bool InitDrawing();
+
     CommandLine options_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::InputSystem> input_;
+    std::unique_ptr<engine::UISystem> ui_;
+    std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Engine> engine_;
     engine::ScriptRunner script_;
 };

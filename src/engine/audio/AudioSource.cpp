@@ -20,6 +20,11 @@ void AudioSource::Apply() {
     player_.SetBus(music ? AudioBus::Music : AudioBus::Sound);
 }
 
+void AudioSource::SetVolume(float v) {
+    volume = v;
+    player_.SetVolume(v);
+}
+
 void AudioSource::Play() {
     if (!clip) return;
     Apply();

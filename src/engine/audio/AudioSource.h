@@ -22,6 +22,8 @@ public:
     bool loop = false;
     bool music = false;  // plays on the music bus
 
+    // Changes the volume of what is playing now too.
+    void SetVolume(float v);
     void Play();
     void PlayOneShot(const ClipPtr& shot, float volumeScale = 1);
     void Stop();

@@ -9,8 +9,9 @@ AudioSystem::AudioSystem(bool silent) {
     if (silent) device_.OpenSilent();
     else device_.Open();
     SoundSynth::RegisterAll(device_.Library());
-    // Tracks take tens of milliseconds each to render; do it off the game thread.
-    device_.Library().PrepareInBackground();
+    // Tracks take tens of milliseconds each to render; do it off the game thread. Silent runs
+    // (scripts, tests) render only what they play.
+    if (!silent) device_.Library().PrepareInBackground();
 }
 
 void AudioSystem::EndFrame() {

@@ -1,0 +1,66 @@
+#include "engine/input/InputCommands.h"
+
+#include "engine/console/Console.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyNames.h"
+
+namespace engine {
+
+namespace {
+const char* PhaseName(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Stationary: return "stationary";
+        case TouchPhase::Ended: return "ended";
+    }
+    return "";
+}
+}  // namespace
+
+void RegisterInputCommands(InputSystem& input) {
+    Console& c = Console::instance();
+    c.Register("key", "key NAME down|up|tap", "press or release a key (SDL key names); tap releases it a frame later",
+               [&input](const CommandArgs& a) {
+                   a.Expect(2, 2, "key NAME down|up|tap");
+                   const std::string& name = a.Str(0, "NAME");
+                   if (KeyNames::FromName(name) == 0) a.Fail("unknown key \"" + name + "\"");
+                   const std::string& how = a.Str(1, "down|up|tap");
+                   if (how == "down") input.InjectKey(name, true);
+                   else if (how == "up") input.InjectKey(name, false);
+                   else if (how == "tap") input.InjectKeyTap(name);
+                   else a.Fail("expected down, up or tap, got \"" + how + "\"");
+                   return CommandResult::Ok();
+               });
+    c.Register("pointer", "pointer X Y down|move|up [ID]",
+               "a pointer event at design coordinates (1280x720, origin top-left, y down); ID defaults to the "
+               "mouse (-1), fingers are 0, 1, ...",
+               [&input](const CommandArgs& a) {
+                   a.Expect(3, 4, "pointer X Y down|move|up [ID]");
+                   Vector2 p{a.Float(0, "X"), a.Float(1, "Y")};
+                   const std::string& how = a.Str(2, "down|move|up");
+                   int id = a.has(3) ? a.Int(3, "ID") : kMousePointerId;
+                   InputEventType t;
+                   if (how == "down") t = InputEventType::PointerDown;
+                   else if (how == "move") t = InputEventType::PointerMove;
+                   else if (how == "up") t = InputEventType::PointerUp;
+                   else a.Fail("expected down, move or up, got \"" + how + "\"");
+                   input.InjectPointer(t, id, p);
+                   return CommandResult::Ok();
+               });
+    c.AddDumpSection("input", [&input] {
+        nlohmann::json keys = nlohmann::json::array();
+        for (int32_t k : input.heldKeys()) keys.push_back(KeyNames::NameOf(k));
+        nlohmann::json pointers = nlohmann::json::array();
+        for (const Touch& t : input.touches())
+            pointers.push_back({{"id", t.fingerId},
+                                {"x", t.position.x},
+                                {"y", t.position.y},
+                                {"phase", PhaseName(t.phase)}});
+        nlohmann::json pads = nlohmann::json::array();
+        for (const GamepadState& p : input.gamepads()) pads.push_back({{"id", p.instanceId}, {"name", p.name}});
+        return nlohmann::json{{"keys", keys}, {"pointers", pointers}, {"gamepads", pads}};
+    });
+}
+
+}  // namespace engine
