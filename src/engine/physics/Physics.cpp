@@ -1,0 +1,238 @@
+#include "engine/physics/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+// Box2D casts need an end point; this is far beyond any arena.
+constexpr float kLongestRay = 1e5f;
+
+Collider* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+struct Filter {
+    uint32_t mask;
+    bool triggers;
+    bool Accepts(const b2Fixture* f, Collider* c) const {
+        if (!c) return false;
+        if (f->IsSensor() && !triggers) return false;
+        return (mask >> (c->gameObject()->layer & 31)) & 1u;
+    }
+};
+
+Filter MakeFilter(const PhysicsWorld& w, uint32_t mask, QueryTriggerInteraction q) {
+    bool triggers = q == QueryTriggerInteraction::Collide ||
+                    (q == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
+    return {mask, triggers};
+}
+
+RaycastHit MakeHit(Collider* c, const b2Vec2& point, const b2Vec2& normal, float distance) {
+    RaycastHit h;
+    h.point = {point.x, point.y, 0};
+    h.normal = {normal.x, normal.y, 0};
+    h.distance = distance;
+    h.collider = c;
+    h.rigidbody = c->attachedRigidbody();
+    h.transform = h.rigidbody ? h.rigidbody->transform() : c->transform();
+    return h;
+}
+
+class ClosestHit : public b2RayCastCallback {
+public:
+    ClosestHit(Filter f, float length) : filter(f), length(length) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider* c = ColliderOf(f);
+        if (!filter.Accepts(f, c)) return -1;  // look through it
+        if (!found || fraction < best) {
+            found = true;
+            best = fraction;
+            hit = MakeHit(c, point, normal, fraction * length);
+        }
+        return fraction;
+    }
+    Filter filter;
+    float length;
+    bool found = false;
+    float best = 1;
+    RaycastHit hit;
+};
+
+class AllHits : public b2RayCastCallback {
+public:
+    AllHits(Filter f, float length) : filter(f), length(length) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider* c = ColliderOf(f);
+        if (!filter.Accepts(f, c)) return -1;
+        float d = fraction * length;
+        // One hit per collider, the nearest of its pieces.
+        auto same = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
+        if (same == hits.end()) hits.push_back(MakeHit(c, point, normal, d));
+        else if (d < same->distance) *same = MakeHit(c, point, normal, d);
+        return 1;
+    }
+    Filter filter;
+    float length;
+    std::vector<RaycastHit> hits;
+};
+
+// Colliders whose shapes touch a circle; stops early when `limit` are found.
+class CircleOverlap : public b2QueryCallback {
+public:
+    CircleOverlap(Filter f, Vector3 center, float radius, std::span<Collider*> out) : filter(f), out(out) {
+        circle.m_p.Set(center.x, center.y);
+        circle.m_radius = radius;
+        identity.SetIdentity();
+    }
+    bool ReportFixture(b2Fixture* f) override {
+        Collider* c = ColliderOf(f);
+        if (!filter.Accepts(f, c)) return true;
+        if (std::find(out.begin(), out.begin() + count, c) != out.begin() + count) return true;
+        const b2Shape* shape = f->GetShape();
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int32 i = 0; i < shape->GetChildCount(); ++i) {
+            if (b2TestOverlap(&circle, 0, shape, i, identity, xf)) {
+                out[count++] = c;
+                break;
+            }
+        }
+        return count < out.size();
+    }
+    Filter filter;
+    std::span<Collider*> out;
+    size_t count = 0;
+    b2CircleShape circle;
+    b2Transform identity;
+};
+
+b2AABB BoxAround(Vector3 c, float r) {
+    b2AABB box;
+    box.lowerBound.Set(c.x - r, c.y - r);
+    box.upperBound.Set(c.x + r, c.y + r);
+    return box;
+}
+}  // namespace
+
+Vector3 Physics::gravity() {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w ? w->gravity() : Vector3{0, -9.81f, 0};
+}
+
+void Physics::SetGravity(Vector3 g) {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->SetGravity(g);
+}
+
+bool Physics::queriesHitTriggers() {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w ? w->queriesHitTriggers : true;
+}
+
+void Physics::SetQueriesHitTriggers(bool hit) {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->queriesHitTriggers = hit;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit ignored;
+    return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    Vector2 d = Vector2{direction.x, direction.y}.normalized();
+    float length = std::min(maxDistance, kLongestRay);
+    if (!w || d.sqrMagnitude() == 0 || !(length > 0)) return false;
+    ClosestHit cb(MakeFilter(*w, layerMask, triggers), length);
+    w->box2d()->RayCast(&cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
+    if (cb.found) hit = cb.hit;
+    return cb.found;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    Vector2 d = Vector2{direction.x, direction.y}.normalized();
+    float length = std::min(maxDistance, kLongestRay);
+    if (!w || d.sqrMagnitude() == 0 || !(length > 0)) return {};
+    AllHits cb(MakeFilter(*w, layerMask, triggers), length);
+    w->box2d()->RayCast(&cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
+    std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return std::move(cb.hits);
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, uint32_t layerMask, QueryTriggerInteraction triggers) {
+    RaycastHit ignored;
+    return Linecast(start, end, ignored, layerMask, triggers);
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, uint32_t layerMask,
+                       QueryTriggerInteraction triggers) {
+    Vector3 d = end - start;
+    float length = Vector2{d.x, d.y}.magnitude();
+    if (length <= 0) return false;
+    return Raycast(start, d, hit, length, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, uint32_t layerMask,
+                                              QueryTriggerInteraction triggers) {
+    std::vector<Collider*> out(64);
+    for (;;) {
+        int n = OverlapSphereNonAlloc(position, radius, out, layerMask, triggers);
+        if (static_cast<size_t>(n) < out.size()) {
+            out.resize(static_cast<size_t>(n));
+            return out;
+        }
+        out.resize(out.size() * 4);  // full: ask again with room to spare
+    }
+}
+
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, uint32_t layerMask,
+                                   QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    if (!w || results.empty() || !(radius >= 0)) return 0;
+    CircleOverlap cb(MakeFilter(*w, layerMask, triggers), position, radius, results);
+    w->box2d()->QueryAABB(&cb, BoxAround(position, radius));
+    return static_cast<int>(cb.count);
+}
+
+bool Physics::CheckSphere(Vector3 position, float radius, uint32_t layerMask, QueryTriggerInteraction triggers) {
+    Collider* first = nullptr;
+    return OverlapSphereNonAlloc(position, radius, std::span<Collider*>(&first, 1), layerMask, triggers) > 0;
+}
+
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    if (ignore) a->AddIgnored(b);
+    else a->RemoveIgnored(b);
+}
+
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) { return a && b && a->IsIgnoring(b); }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w && w->GetIgnoreLayerCollision(layer1, layer2);
+}
+
+void Physics::SyncTransforms() {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->SyncTransforms();
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// The simulation: owns the Box2D world, keeps bodies, colliders and joints in step with their
+// objects, and delivers contact and trigger calls after each step. The app makes one after the
+// engine; it registers itself with the engine and is what Physics:: queries use.
+//
+// One fixed step:
+//   1. follow transforms that code moved, rebuild changed shapes, (re)make joints, apply springs
+//   2. add the forces, impulses and velocity changes given since the last step, cap spins
+//   3. step Box2D
+//   4. write poses back to the transforms (parents before children)
+//   5. deliver the buffered contact and trigger calls: enter, stay (every later step while
+//      touching), exit. Handlers may create, move and destroy anything.
+//
+// Contact and trigger calls go to every component of the collider's object and of its body's
+// object (once when they are the same), disabled components included, but not to inactive or
+// destroyed objects. Disabling a collider or its object ends its contacts with an exit for the
+// other side at the next step; destroying one ends them silently. Two resting (sleeping) bodies
+// report no stays, and a kinematic body never meets a static collider, as in Box2D.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/physics/ParentPoseCache.h"
+
+class b2Body;
+class b2World;
+
+namespace engine {
+
+class Collider;
+class ContactRecorder;
+class Engine;
+class Joint;
+class Rigidbody;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world components and queries use: the most recently made one still alive.
+    static PhysicsWorld* current();
+    static bool IsLive(const PhysicsWorld* world);
+
+    void FixedStep(float dt) override;
+    // Brings bodies and shapes up to date with transforms now, so queries see code moves.
+    void SyncTransforms();
+
+    Vector3 gravity() const;
+    void SetGravity(Vector3 g);
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    bool queriesHitTriggers = true;
+    bool allowSleeping = true;
+
+    // The layer collision matrix; every pair collides unless switched off.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    bool LayersCollide(int layer1, int layer2) const;
+
+    size_t bodyCount() const { return bodies_.size(); }
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t jointCount() const { return joints_.size(); }
+    int64_t stepCount() const { return steps_; }
+
+    // Engine side.
+    b2World* box2d() const { return world_.get(); }
+    b2Body* groundBody() const { return ground_; }
+    void Register(Rigidbody* body);
+    void Unregister(Rigidbody* body);
+    void Register(Collider* collider);
+    void Unregister(Collider* collider);
+    void Register(Joint* joint);
+    void Unregister(Joint* joint);
+    // Re-runs the pair filter on every shape, after the layer matrix changed.
+    void RefilterAll();
+    // Drops the calls still waiting that name a collider being destroyed.
+    void ForgetContacts(const Collider* collider);
+
+private:
+    class Callbacks;
+
+    void PushTransforms();
+
+    Engine* engine_;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Callbacks> callbacks_;
+    std::unique_ptr<ContactRecorder> contacts_;
+    b2Body* ground_ = nullptr;
+    uint32_t layerMatrix_[32];
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Joint*> joints_;
+    int64_t steps_ = 0;
+    ParentPoseCache poses_;
+};
+
+}  // namespace engine
