@@ -1,12 +1,23 @@
 #include "app/Scenes.h"
 
+#include "app/GalleryScene.h"
+#include "app/SandboxScene.h"
+
+#include "data/DataObjects.h"
 #include "engine/core/SceneManager.h"
+#include "services/ServiceObjects.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     // Stands in for the loading scene until the menu exists.
-    scenes.Register("start", 0, [](engine::Scene&) {});
+    scenes.Register("start", 0, [](engine::Scene&) {
+        services::CreateServiceObjects();
+        data::CreateDataObjects();
+    });
+    // Developer scenes.
+    scenes.Register("gallery", 100, BuildGalleryScene);
+    RegisterSandboxScene(scenes);
 }
 
 }  // namespace app

@@ -1,0 +1,29 @@
+#include "app/SandboxDirector.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace app {
+using namespace engine;
+using fighters::Stickman;
+
+void SandboxDirector::LateUpdate() {
+    for (Stickman* s : Engine::current().FindObjectsOfType<Stickman>())
+        if (s->maxHealth > 0)
+            s->ShowPlayerHealth(static_cast<float>(s->currentHealth) / static_cast<float>(s->maxHealth));
+}
+
+void SandboxDirector::Add(Stickman* s) {
+    if (!follow) return;
+    follow->listPlayers.push_back(s);
+    Ref<gameplay::CameraFollow> f = follow;
+    s->OnStickmanDie.Add(
+        [f](Stickman* victim, Stickman*) {
+            if (!f) return;
+            std::erase_if(f->listPlayers, [victim](const Ref<Stickman>& r) { return !r || r.get() == victim; });
+        },
+        this);
+}
+
+}  // namespace app

@@ -1,0 +1,230 @@
+#include "app/SandboxScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/SandboxDirector.h"
+#include "app/SandboxKeyboard.h"
+#include "app/SandboxSystems.h"
+#include "data/GameConfig.h"
+#include "engine/console/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "fighters/FighterTemplate.h"
+#include "fighters/Stickman.h"
+#include "fighters/StickmanBuilder.h"
+#include "fighters/StickmanMaintainHeight.h"
+#include "fighters/StickmanMovement.h"
+#include "fighters/StickmanSprite.h"
+#include "fighters/Weapon.h"
+#include "fighters/WeaponCommands.h"
+#include "fighters/StickmanHolder.h"
+#include "gameplay/CameraFollow.h"
+#include "gameplay/CameraShake.h"
+#include "gameplay/GameMusicPlayer.h"
+#include "gameplay/GameParticlesManager.h"
+#include "gameplay/GameTimeManager.h"
+
+namespace app {
+using namespace engine;
+using fighters::Stickman;
+
+namespace {
+
+constexpr float kFloorHalfWidth = 34;
+constexpr float kWallX = 32;
+
+GameObject* Block(const char* name, Vector2 center, Vector2 size, Color color) {
+    GameObject* o = GameObject::Create(name);
+    o->tag = "Ground";
+    o->layer = Layers::NameToLayer("Ground");
+    o->transform()->localPosition = {center.x, center.y, 0};
+    auto* c = o->AddComponent<BoxCollider>();
+    c->size = {size.x, size.y, 1};
+    c->friction = 0.6f;
+    auto* r = o->AddComponent<ShapeRenderer>();
+    r->shape = ShapeRenderer::Shape::Rect;
+    r->size = size;
+    r->color = color;
+    r->outlineColor = Color::FromBytes(20, 20, 26);
+    r->outlineWidth = 0.18f;
+    r->sortingOrder = 2;
+    // A lighter top edge so the walking surface reads.
+    GameObject* edge = GameObject::Create("edge", o->transform());
+    edge->transform()->localPosition = {0, size.y * 0.5f - 0.3f, 0};
+    auto* e = edge->AddComponent<ShapeRenderer>();
+    e->shape = ShapeRenderer::Shape::Rect;
+    e->size = {size.x - 0.36f, 0.42f};
+    e->color = Color::Lerp(color, Color::white(), 0.25f);
+    e->sortingOrder = 3;
+    return o;
+}
+
+std::vector<Stickman*> Fighters() { return Engine::current().FindObjectsOfType<Stickman>(); }
+
+nlohmann::json DumpFighters() {
+    nlohmann::json list = nlohmann::json::array();
+    for (Stickman* s : Fighters()) {
+        auto point = [](const Ref<Rigidbody>& rb) {
+            Vector3 p = rb ? rb->position() : Vector3{};
+            return nlohmann::json::array({p.x, p.y});
+        };
+        fighters::StickmanMovement* m = s->movement.get();
+        int weapon = s->HasWeapon() ? s->Holder->CurrentWeapon->id : -1;
+        list.push_back({{"name", s->gameObject()->name},
+                        {"isBot", s->isBot},
+                        {"allyFlag", s->allyFlag},
+                        {"alive", s->isAlive()},
+                        {"health", s->currentHealth},
+                        {"maxHealth", s->maxHealth},
+                        {"hip", point(m ? m->stickmanHip : Ref<Rigidbody>())},
+                        {"neck", point(m ? m->stickmanNeck : Ref<Rigidbody>())},
+                        {"head", point(m ? m->stickmanHead : Ref<Rigidbody>())},
+                        {"weapon", weapon},
+                        {"lookSide", m ? m->lookSide() : 1}});
+    }
+    return list;
+}
+
+void RegisterCommands() {
+    Console& c = Console::instance();
+    c.Register("spawn", "spawn dummy X", "a fighter of team 1 without a brain, standing on the floor at x = X",
+               [](const CommandArgs& a) {
+                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x) { return SpawnSandboxFighter(x, true); });
+                   a.Expect(2, 2, "spawn dummy X");
+                   if (a.Str(0, "KIND") != "dummy") a.Fail("unknown kind \"" + a.Str(0, "KIND") + "\" (only dummy)");
+                   float x = a.Float(1, "X");
+                   SpawnSandboxFighter(x, true);
+                   return CommandResult::Ok();
+               });
+    c.Register("damage", "damage INDEX AMOUNT", "hurt fighter INDEX (dump order) with no attacker and no limb",
+               [](const CommandArgs& a) {
+                   a.Expect(2, 2, "damage INDEX AMOUNT");
+                   int index = a.Int(0, "INDEX");
+                   int amount = a.Int(1, "AMOUNT");
+                   auto list = Fighters();
+                   if (index < 0 || index >= static_cast<int>(list.size()))
+                       a.Fail("INDEX " + std::to_string(index) + " is not a fighter (" + std::to_string(list.size()) +
+                              " fighters)");
+                   list[static_cast<size_t>(index)]->TakeDamage(nullptr, amount, nullptr);
+                   return CommandResult::Ok();
+               });
+    c.Register("look", "look INDEX costume|hero N", "dress fighter INDEX in costume slot N or hero look N",
+               [](const CommandArgs& a) {
+                   a.Expect(3, 3, "look INDEX costume|hero N");
+                   int index = a.Int(0, "INDEX");
+                   const std::string& kind = a.Str(1, "KIND");
+                   int n = a.Int(2, "N");
+                   auto list = Fighters();
+                   if (index < 0 || index >= static_cast<int>(list.size())) a.Fail("INDEX is not a fighter");
+                   Stickman* s = list[static_cast<size_t>(index)];
+                   if (kind == "costume") {
+                       s->SetCostumeHero(-1);
+                       s->SetCostume(n);
+                   } else if (kind == "hero") {
+                       for (Transform* c : s->costumepack->children()) c->gameObject()->SetActive(false);
+                       s->SetCostumeHero(n);
+                       if (s->dai) s->dai->gameObject()->SetActive(false);
+                   } else {
+                       a.Fail("KIND must be costume or hero");
+                   }
+                   return CommandResult::Ok();
+               });
+    c.AddDumpSection("fighters", DumpFighters);
+    fighters::RegisterWeaponCommands();
+}
+
+}  // namespace
+
+Stickman* SpawnSandboxFighter(float x, bool bot) {
+    float y = 0;
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    if (Physics::Raycast({x, 200, 0}, Vector3::down(), hit, 400, Layers::GetMask("Ground"))) y = hit.point.y;
+    const fighters::FighterTemplate& def = fighters::FighterTemplate::Default();
+    Stickman* s = fighters::StickmanBuilder::Build(def, {x, y, 0});
+    // As the level's fighter factory will: 0.9 of the template's jump, health 100.
+    s->movement->jumpForce = def.jumpForce * 0.9f;
+    s->heroID = -1;
+    s->currentHealth = s->maxHealth = 100;
+    if (bot) {
+        s->gameObject()->name = "Bot";
+        s->isBot = true;
+        s->allyFlag = 1;
+        s->SetColor(Color::FromBytes(105, 28, 88), Color::red());
+        if (s->dai) s->dai->gameObject()->SetActive(false);
+        s->SetCostume(0);
+    } else {
+        s->gameObject()->name = "Player";
+        s->isBot = false;
+        s->allyFlag = 0;
+        s->SetColor(Color::FromBytes(0, 130, 255), Color::red());
+        if (s->dai) {
+            s->dai->gameObject()->SetActive(true);
+            s->dai->SetTint(Color::FromBytes(234, 4, 4));
+        }
+        s->SetCostume(5);
+    }
+    s->ShowFirstHP(bot);
+    s->ShowFirstSkill(false);
+    if (!bot) s->ShowPlayer();
+    // A dummy squares up to the player.
+    if (bot)
+        for (Stickman* other : Fighters())
+            if (other != s && !other->isBot && other->hip) s->movement->LookAtTarget(other->hip->position().x - x);
+    if (auto* d = SandboxDirector::instance.get()) d->Add(s);
+    return s;
+}
+
+void BuildSandboxScene(Scene&) {
+    GameObject::Create("Systems")->AddComponent<SandboxSystems>();
+    if (!data::GameConfig::instance()) GameObject::Create("GameConfig")->AddComponent<data::GameConfig>();
+
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<gameplay::GameTimeManager>();
+    managers->AddComponent<gameplay::GameParticlesManager>();
+    if (!gameplay::GameMusicPlayer::instance) {
+        GameObject* music = GameObject::CreateInactive("GameMusicPlayer");
+        music->AddComponent<AudioSource>();
+        auto* player = music->AddComponent<gameplay::GameMusicPlayer>();
+        player->soundSource = music->AddComponent<AudioSource>();
+        player->LoadDefaultClips();
+        music->SetActive(true);
+    }
+
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->AddComponent<gameplay::CameraShake>()->tweenTime = 0.15f;
+    GameObject* cam = GameObject::Create("Main Camera", rig->transform());
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 15;
+    camera->backgroundColor = Color::FromBytes(58, 66, 86);
+    cam->transform()->localPosition = {0, 6, -10};
+    auto* follow = cam->AddComponent<gameplay::CameraFollow>();
+    follow->allowFollow = true;
+    GameObject::Create("Director")->AddComponent<SandboxDirector>()->follow = follow;
+
+    Color stone = Color::FromBytes(92, 98, 112);
+    Block("Floor", {0, -3}, {kFloorHalfWidth * 2, 6}, stone);
+    Block("Wall Left", {-kWallX - 1.5f, 14}, {3, 40}, stone);
+    Block("Wall Right", {kWallX + 1.5f, 14}, {3, 40}, stone);
+    Block("Platform", {16, 8}, {10, 1.2f}, Color::FromBytes(120, 104, 88));
+
+    auto* player = SpawnSandboxFighter(0, false);
+    GameObject::Create("Keyboard")->AddComponent<SandboxKeyboard>()->player = player;
+}
+
+void RegisterSandboxScene(SceneManager& scenes) {
+    scenes.Register("sandbox", 101, BuildSandboxScene);
+    static bool commands = false;
+    if (!commands) {
+        RegisterCommands();
+        commands = true;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// The developer scene "sandbox": a floor, two walls and a platform, the player's fighter at
+// x = 0 and a camera that follows every fighter. Console: `spawn dummy X`, `damage INDEX
+// AMOUNT`, and the `fighters` part of `dump`.
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace fighters {
+class Stickman;
+}
+
+namespace app {
+
+void BuildSandboxScene(engine::Scene& scene);
+// The scene and its console commands.
+void RegisterSandboxScene(engine::SceneManager& scenes);
+
+// A fighter made the way the level's fighter factory makes one: player (team 0) or a bot
+// without a brain (team 1), feet on the ground under x.
+fighters::Stickman* SpawnSandboxFighter(float x, bool bot);
+
+}  // namespace app

@@ -1,0 +1,136 @@
+#include "fighters/StickmanPart.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/Physics.h"
+#include "fighters/LimbMath.h"
+#include "fighters/Stickman.h"
+#include "fighters/StickmanMovement.h"
+#include "fighters/StickmanSprite.h"
+#include "gameplay/GameParticlesManager.h"
+#include "gameplay/GameTimeManager.h"
+#include "gameplay/SupplyBox.h"
+
+namespace fighters {
+using namespace engine;
+
+namespace {
+float SlowTimeDuration() {
+    auto* tm = gameplay::GameTimeManager::instance.get();
+    return tm ? tm->slowTimeDuration : gameplay::GameTimeManager::kDefaultSlowTimeDuration;
+}
+
+void ShowHitParticle(Vector3 position, float rotate, Color color) {
+    if (auto* pm = gameplay::GameParticlesManager::instance.get()) pm->ShowHitParticle(position, rotate, color);
+}
+}  // namespace
+
+void StickmanPart::Awake() {
+    if (!partCollider) partCollider = gameObject()->GetComponent<Collider>();
+    if (!rBody) rBody = gameObject()->GetComponent<Rigidbody>();
+}
+
+void StickmanPart::PaintSprites(Color c) {
+    for (auto& s : sprRend)
+        if (s) s->SetTint(c);
+}
+
+void StickmanPart::SetColor(Color c) {
+    if (isColorStart) {
+        startColor = c;
+        isColorStart = false;
+    }
+    PaintSprites(c);
+}
+
+void StickmanPart::ShowHit() {
+    if (!stickman) return;
+    PaintSprites(stickman->hitColor);
+    tLerping = SlowTimeDuration();
+}
+
+void StickmanPart::Update() {
+    if (tLerping <= 0 || !stickman) return;
+    // A fixed amount per frame, so the flash lasts a number of frames rather than seconds.
+    tLerping -= 0.005f;
+    float d = SlowTimeDuration();
+    PaintSprites(Color::Lerp(startColor, stickman->hitColor, d > 0 ? tLerping / d : 0));
+}
+
+void StickmanPart::DirectHit(Vector3 position, Vector3 direction, int damage, Stickman* attacker) {
+    if (!stickman || stickman->delayHit || !stickman->isAlive()) return;
+    stickman->TakeDamage(attacker, damage, this);
+    ShowHitParticle(position, SignedAngle(direction), stickman->startColor);
+    PushBack(position, direction);
+}
+
+void StickmanPart::PushBack(Vector3 position, Vector3 direction) {
+    if (stickman && stickman->movement && rBody) stickman->movement->stickHitPushBack(position, direction, rBody.get());
+}
+
+void StickmanPart::DelayMoreHit() {
+    if (!stickman) return;
+    stickman->delayHit = true;
+    Ref<Stickman> victim = stickman;
+    Invoke("allowGetHit", 0.12f, [victim] {
+        if (victim) victim->delayHit = false;
+    });
+}
+
+void StickmanPart::DestroyFixedJoint(FixedJoint* fj, float time) {
+    if (fj) Destroy(fj, time);
+}
+
+void StickmanPart::OnCollisionEnter(const Collision& collision) {
+    if (!onAttackState || !collision.gameObject) return;
+    GameObject* other = collision.gameObject;
+    if (!other->CompareTag("Stickman")) {
+        if (auto* box = other->GetComponent<gameplay::SupplyBox>()) box->TakeHit(stickman.get());
+        return;
+    }
+    StickmanPart* victimPart = other->GetComponent<StickmanPart>();
+    if (!victimPart || !stickman) return;
+    Stickman* attacker = stickman.get();
+    Stickman* victim = victimPart->stickman.get();
+    if (!victim || !attacker->FightingStance()) return;
+    if (!attacker->isAlive() || !victim->isAlive()) return;
+    if (attacker->allyFlag == victim->allyFlag) return;
+    StickmanMovement* vm = victim->movement.get();
+    StickmanMovement* am = attacker->movement.get();
+    if (vm && am && vm->blocking && vm->lookSide() * am->lookSide() < 0) return;
+
+    Vector3 point = collision.contactCount > 0 ? collision.GetContact(0).point : victimPart->transform()->position();
+    Vector3 direction = Vector3(victimPart->transform()->position().x - transform()->position().x, 0, 0).normalized();
+    direction.y = -0.5f;
+
+    if (canHit && victimPart->canGetHit) {
+        int damage = static_cast<int>(attacker->hitMultiplier * static_cast<float>(attacker->unarmedAttackDamage));
+        victim->TakeDamage(attacker, damage, victimPart);
+        attacker->hitMultiplier = 1;
+        if (attacker->x2Effect) attacker->x2Effect->SetActive(false);
+        if (attacker->x2Effect1) attacker->x2Effect1->SetActive(false);
+        victimPart->DelayMoreHit();
+        Vector3 dir = am ? am->lastAttackDir : Vector3::right();
+        ShowHitParticle(point + dir.normalized() * 1.5f, SignedAngle(dir), victim->startColor);
+    }
+    victimPart->PushBack(point, direction);
+}
+
+void StickmanPart::OnCollisionStay(const Collision& collision) {
+    Rigidbody* body = collision.rigidbody;
+    Collider* own = partCollider.get();
+    if (!body || !own || !collision.collider) return;
+    GameObject* go = body->gameObject();
+    if (!go->CompareTag("Stickman") && !go->CompareTag("Weapon")) return;
+    if (Physics::GetIgnoreCollision(own, collision.collider)) return;
+    Physics::IgnoreCollision(own, collision.collider, true);
+    StartCoroutine(PassThrough(Ref<Collider>(collision.collider)));
+}
+
+Routine StickmanPart::PassThrough(Ref<Collider> other) {
+    co_await WaitForSeconds(0.5f);
+    if (other && partCollider) Physics::IgnoreCollision(partCollider.get(), other.get(), false);
+}
+
+}  // namespace fighters

@@ -1,0 +1,85 @@
+#include "fighters/WeaponCommands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
+#include "fighters/Stickman.h"
+#include "fighters/StickmanAI.h"
+#include "fighters/StickmanHolder.h"
+#include "fighters/Weapon.h"
+#include "fighters/WeaponBuilder.h"
+#include "fighters/WeaponLibrary.h"
+
+namespace fighters {
+using namespace engine;
+
+namespace {
+// Height above the floor from which a console weapon falls.
+constexpr float kDropHeight = 8;
+
+float FloorUnder(float x) {
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    if (Physics::Raycast({x, 200, 0}, Vector3::down(), hit, 400, Layers::GetMask("Ground"))) return hit.point.y;
+    return 0;
+}
+
+nlohmann::json DumpWeapons() {
+    std::vector<Stickman*> fighters = Engine::current().FindObjectsOfType<Stickman>();
+    nlohmann::json list = nlohmann::json::array();
+    for (Weapon* w : Engine::current().FindObjectsOfType<Weapon>()) {
+        int holder = -1;
+        if (Stickman* s = w->HolderStickman())
+            for (size_t i = 0; i < fighters.size(); ++i)
+                if (fighters[i] == s) holder = static_cast<int>(i);
+        Vector3 p = w->transform()->position();
+        list.push_back({{"id", w->id}, {"holder", holder}, {"pos", nlohmann::json::array({p.x, p.y})}});
+    }
+    return list;
+}
+
+const WeaponDef* WeaponArg(const CommandArgs& a, size_t i) {
+    int id = a.Int(i, "WEAPON");
+    const WeaponDef* def = WeaponLibrary::instance().Weapon(id);
+    if (!def) a.Fail("WEAPON " + std::to_string(id) + " is not a weapon id (0 to " +
+                     std::to_string(WeaponLibrary::instance().pool().size() - 1) + ")");
+    return def;
+}
+}  // namespace
+
+void RegisterWeaponCommands() {
+    Console& c = Console::instance();
+    c.Register("weapon", "weapon ID X", "drop a free weapon from above the floor at x = X", [](const CommandArgs& a) {
+        a.Expect(2, 2, "weapon ID X");
+        const WeaponDef* def = WeaponArg(a, 0);
+        float x = a.Float(1, "X");
+        WeaponBuilder::Build(*def, {x, FloorUnder(x) + kDropHeight, 0});
+        return CommandResult::Ok();
+    });
+    c.AddDumpSection("weapons", DumpWeapons);
+}
+
+CommandResult SpawnBotCommand(const CommandArgs& a, const std::function<Stickman*(float x)>& spawnFighter) {
+    a.Expect(3, 4, "spawn bot X DIFFICULTY [WEAPON]");
+    float x = a.Float(1, "X");
+    int difficulty = a.Int(2, "DIFFICULTY");
+    const WeaponDef* weapon = a.has(3) && a.Int(3, "WEAPON") >= 0 ? WeaponArg(a, 3) : nullptr;
+    Stickman* player = nullptr;
+    for (Stickman* s : Engine::current().FindObjectsOfType<Stickman>())
+        if (!s->isBot && s->isAlive()) {
+            player = s;
+            break;
+        }
+    if (!player) a.Fail("no player to fight");
+    Stickman* bot = spawnFighter(x);
+    if (!bot) a.Fail("could not make the bot");
+    bot->allyFlag = 1;
+    if (weapon && bot->Holder) bot->Holder->PickUpWeapon(WeaponBuilder::Build(*weapon, bot->hip->position()), true);
+    StickmanAI::AddTo(bot, player, difficulty, true, 10);
+    return CommandResult::Ok();
+}
+
+}  // namespace fighters

@@ -1,0 +1,48 @@
+#pragma once
+// Background music, one track after another across scenes, and the interface sounds.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace gameplay {
+
+class GameMusicPlayer : public engine::Component {
+public:
+    using ClipPtr = engine::AudioSource::ClipPtr;
+    static inline engine::Ref<GameMusicPlayer> instance;
+
+    std::vector<ClipPtr> clips;
+    engine::Ref<engine::AudioSource> source;
+    int playing = 0;
+    ClipPtr dailyClip, buttonClip, noMoneyClip, boosterClip, unlockClip, coinClip, dragWorldClip, spinRewardClip;
+    engine::Ref<engine::AudioSource> soundSource;
+
+    // The synthesised tracks and clips of the game, where a sound device is open.
+    void LoadDefaultClips();
+
+    void NextClip();
+    void PlayClip();
+    void ChangeVolume(float value);
+    void PlayDailyBonusSound() { PlaySound(dailyClip); }
+    void PlayButtonSound() { PlaySound(buttonClip); }
+    void PlayNotEnoughMoneySound() { PlaySound(noMoneyClip); }
+    void PlayBuyBoosterSound() { PlaySound(boosterClip); }
+    void PlayUnlockSound() { PlaySound(unlockClip); }
+    void PlayCoinSound() { PlaySound(coinClip); }
+    void PlayDragSound() { PlaySound(dragWorldClip); }
+    void PlaySpinReward() { PlaySound(spinRewardClip); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void PlaySound(const ClipPtr& clip);
+    void PlayTrack(bool atStartVolume);
+    bool claimed_ = false;
+};
+
+}  // namespace gameplay

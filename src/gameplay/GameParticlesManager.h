@@ -1,0 +1,40 @@
+#pragma once
+// Short-lived effects (jump dust, hit sparks, heal and buff glows) when the player has effects
+// switched on. Each effect is built from its template under the manager and removed after its
+// lifetime.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "gameplay/ParticleEffectDef.h"
+
+namespace gameplay {
+
+class GameParticlesManager : public engine::Component {
+public:
+    static inline engine::Ref<GameParticlesManager> instance;
+
+    ParticleEffectDef jumpPar = ParticleEffectDef::JumpDust();
+    ParticleEffectDef hitPar = ParticleEffectDef::HitSparks();
+    ParticleEffectDef exploPar = ParticleEffectDef::Explosion();
+    ParticleEffectDef runPar = ParticleEffectDef::RunDust();
+    ParticleEffectDef jumpPar2 = ParticleEffectDef::StrikeTrail();
+    ParticleEffectDef healthpar = ParticleEffectDef::HealGlow();
+    ParticleEffectDef buffpar = ParticleEffectDef::BuffGlow();
+
+    engine::GameObject* ShowJumpParticle(engine::Vector3 position);
+    engine::GameObject* ShowHitParticle(engine::Vector3 position, float rotate, engine::Color color);
+    engine::GameObject* ShowJumpParticle(engine::Vector3 position, float rotate);
+    engine::GameObject* ShowExplodeParticle(engine::Vector3 position);
+    engine::GameObject* ShowRunParticle(engine::Vector3 position);
+    engine::GameObject* ShowHealParticle(engine::Vector3 position);
+    engine::GameObject* ShowBuffParticle(engine::Vector3 position);
+
+    void Awake() override;
+
+private:
+    // Null when effects are switched off.
+    engine::GameObject* Spawn(const ParticleEffectDef& def, engine::Vector3 position, float rotate, float lifetime,
+                              const engine::Color* tint = nullptr);
+};
+
+}  // namespace gameplay

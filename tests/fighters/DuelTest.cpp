@@ -1,0 +1,17 @@
+// Difficulty matters: a difficulty-3 bot beats a difficulty-0 bot more often than not. The full
+// 40-duel measure is bench/fighters/DuelBench.cpp; this is a smaller, seeded version of it.
+#include <gtest/gtest.h>
+
+#include "engine/core/Resources.h"
+#include "fighters/StickmanAIDuel.h"
+
+TEST(DuelTest, TheHarderBotWinsClearlyMore) {
+    if (engine::Resources::root().empty()) engine::Resources::SetRoot(RAGBRAWL_SOURCE_ASSETS);
+    fighters::DuelSetup setup;
+    setup.difficultyA = 3;
+    setup.difficultyB = 0;
+    fighters::DuelTally t = fighters::RunDuels(setup, 12, 1000);
+    EXPECT_EQ(t.winsA + t.winsB + t.draws, 12);
+    EXPECT_GE(t.winsA, 2 * t.winsB) << t.winsA << " to " << t.winsB << ", " << t.draws << " draws";
+    EXPECT_LE(t.draws, 3);
+}

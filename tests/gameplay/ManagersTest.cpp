@@ -1,0 +1,200 @@
+// Camera framing and shake, effects, music and time managers.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/GameConfig.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/store/KeyValueStore.h"
+#include "gameplay/CameraFollow.h"
+#include "gameplay/CameraShake.h"
+#include "gameplay/GameMusicPlayer.h"
+#include "gameplay/GameParticlesManager.h"
+#include "gameplay/GameTimeManager.h"
+
+namespace {
+using namespace engine;
+using namespace gameplay;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class ManagersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KeyValueStore::Shared().OpenInMemory();
+        engine_ = std::make_unique<Engine>();
+        config_ = GameObject::Create("GameConfig")->AddComponent<data::GameConfig>();
+    }
+    void TearDown() override {
+        engine_.reset();
+        KeyValueStore::Shared().Close();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
+    }
+    std::unique_ptr<Engine> engine_;
+    data::GameConfig* config_ = nullptr;
+};
+
+TEST_F(ManagersTest, CameraFramingNumbers) {
+    struct Case {
+        std::vector<Vector3> hips;
+        float x, y, size;
+    };
+    for (const Case& c : {Case{{{0, 0, 0}, {40, 0, 0}}, 20, 0, 18.564f}, Case{{{3, 2, 0}}, 3, 2, 15},
+                          Case{{{0, 0, 0}, {0, 40, 0}}, 0, 20, 52 * 1.5f * 0.42f},
+                          Case{{{-10, 1, 0}, {10, 3, 0}, {0, -5, 0}}, 0, -1, 15}}) {
+        CameraFollow::Framing f = CameraFollow::Frame(c.hips);
+        EXPECT_NEAR(f.position.x, c.x, 1e-4f);
+        EXPECT_NEAR(f.position.y, c.y, 1e-4f);
+        EXPECT_EQ(f.position.z, -10);
+        EXPECT_NEAR(f.size, c.size, 1e-3f);
+    }
+}
+
+TEST_F(ManagersTest, CameraFollowsSmoothlyAndStandsStillAtTimeScaleZero) {
+    GameObject* cam = GameObject::Create("cam");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 30;
+    auto* follow = cam->AddComponent<CameraFollow>();
+    GameObject* hipObj = GameObject::Create("hip");
+    hipObj->transform()->localPosition = {10, 0, 0};
+    GameObject* root = GameObject::Create("fighter");
+    auto* s = root->AddComponent<fighters::Stickman>();
+    s->hip = hipObj->transform();
+    follow->listPlayers.push_back(s);
+    Frames(1);
+    EXPECT_EQ(cam->transform()->localPosition.x, 0) << "not following yet";
+    follow->allowFollow = true;
+    Frames(1);
+    float x1 = cam->transform()->localPosition.x;
+    EXPECT_GT(x1, 0);
+    EXPECT_LT(x1, 10);
+    Time::SetTimeScale(0);
+    Frames(5);
+    EXPECT_EQ(cam->transform()->localPosition.x, x1);
+    Time::SetTimeScale(1);
+    Frames(120);
+    EXPECT_NEAR(cam->transform()->localPosition.x, 10, 0.1f);
+    EXPECT_NEAR(camera->orthographicSize, 15, 0.1f);
+    follow->ResetCamera();
+    EXPECT_EQ(camera->orthographicSize, 40);
+}
+
+TEST_F(ManagersTest, ShakeIsHeldForItsTweenTime) {
+    GameObject* rig = GameObject::Create("rig");
+    auto* shake = rig->AddComponent<CameraShake>();
+    shake->tweenTime = 0.2f;
+    EXPECT_EQ(CameraShake::instance.get(), shake);
+    GameObject* second = GameObject::Create("rig2");
+    second->AddComponent<CameraShake>();
+    Frames(1);
+    EXPECT_EQ(CameraShake::instance.get(), shake) << "the second shaker removes itself";
+
+    shake->AddShake({0, -3, 0}, 0.5f);
+    EXPECT_FALSE(shake->canShake);
+    EXPECT_NEAR(shake->shakePos.y, -0.5f, 1e-5f);
+    shake->AddShake({1, 0, 0}, 1);  // held: ignored
+    EXPECT_NEAR(shake->shakePos.x, 0, 1e-5f);
+    Frames(6);
+    EXPECT_LT(rig->transform()->localPosition.y, -0.2f) << "moving toward the shake";
+    Frames(8);
+    EXPECT_TRUE(shake->canShake);
+    EXPECT_EQ(shake->shakePos, shake->basePos);
+    shake->AddShake({1, 0, 0}, 1);
+    EXPECT_FALSE(shake->canShake);
+}
+
+TEST_F(ManagersTest, ParticleSwitchAndLifetimes) {
+    GameObject* m = GameObject::Create("particles");
+    auto* pm = m->AddComponent<GameParticlesManager>();
+    config_->SetParticles(false);
+    EXPECT_EQ(pm->ShowHitParticle({0, 0, 0}, 30, Color::blue()), nullptr);
+    EXPECT_EQ(pm->ShowJumpParticle({0, 0, 0}), nullptr);
+    EXPECT_EQ(m->transform()->childCount(), 0u);
+
+    config_->SetParticles(true);
+    GameObject* hit = pm->ShowHitParticle({1, 2, 0}, 30, Color::blue());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->transform()->parent(), m->transform());
+    EXPECT_NEAR(hit->transform()->rotation(), 30, 1e-3f);
+    auto* sparks = hit->transform()->GetChild(0)->gameObject()->GetComponent<ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->startColor, Color::blue());
+    Ref<GameObject> heal = pm->ShowHealParticle({0, 0, 0});
+    Ref<GameObject> hitRef = hit;
+    Frames(static_cast<int>(0.9f / kFrame));
+    EXPECT_FALSE(heal) << "heal glows last 0.75 s";
+    EXPECT_TRUE(hitRef);
+    Frames(static_cast<int>(2.3f / kFrame));
+    EXPECT_FALSE(hitRef) << "sparks last 3 s";
+}
+
+TEST_F(ManagersTest, MusicWrapsAndASecondPlayerRemovesItself) {
+    AudioDevice device;
+    device.OpenSilent();
+    GameObject* o = GameObject::CreateInactive("music");
+    auto* source = o->AddComponent<AudioSource>();
+    auto* player = o->AddComponent<GameMusicPlayer>();
+    for (int i = 0; i < 3; ++i)
+        player->clips.push_back(std::make_shared<AudioClip>("t" + std::to_string(i), 1, std::vector<float>(44100, 0.1f)));
+    player->soundSource = o->AddComponent<AudioSource>();
+    o->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(player->source.get(), source);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->volume, config_->Music() * 0.3f, 1e-5f);
+    player->playing = 2;
+    player->NextClip();
+    EXPECT_EQ(player->playing, 0);
+    player->NextClip();
+    EXPECT_EQ(player->playing, 1);
+    player->ChangeVolume(0.8f);
+    EXPECT_NEAR(source->volume, 0.4f, 1e-5f);
+
+    GameObject* again = GameObject::Create("music again");
+    again->AddComponent<GameMusicPlayer>();
+    Frames(1);
+    EXPECT_EQ(GameMusicPlayer::instance.get(), player);
+    EXPECT_TRUE(again->destroyRequested() || !Ref<GameObject>(again));
+
+    // Interface sounds follow the sound setting; music does not.
+    player->buttonClip = std::make_shared<AudioClip>("b", 1, std::vector<float>(4410, 0.1f));
+    config_->SetSound(0);
+    player->PlayButtonSound();
+    EXPECT_FALSE(player->soundSource->isPlaying());
+    config_->SetSound(1);
+    player->PlayButtonSound();
+    EXPECT_TRUE(player->soundSource->isPlaying());
+    Destroy(o);
+    Frames(1);
+}
+
+TEST_F(ManagersTest, SlowTimeRunsForItsDurationOfScaledTime) {
+    GameObject* o = GameObject::CreateInactive("time");
+    auto* tm = o->AddComponent<GameTimeManager>();
+    tm->fixedDeltaTime = 0.02f;
+    tm->slowTimeFactor = 0.2f;
+    tm->slowTimeDuration = 1;
+    o->SetActive(true);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    tm->SlowTime();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.004f);
+    Frames(static_cast<int>(4.5f / kFrame));  // 0.9 s of scaled time
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+    Frames(static_cast<int>(1.0f / kFrame));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    tm->FreezeTime();
+    EXPECT_EQ(Time::timeScale(), 0);
+    tm->NormalTime();
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+}  // namespace
