@@ -20,6 +20,7 @@
 #include "engine/core/Resources.h"
 #include "engine/input/InputCommands.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/Renderer.h"
@@ -55,6 +56,7 @@ bool App::Init() {
     Random::InitState(seed);
 
     engine_ = std::make_unique<Engine>();
+    physics_ = std::make_unique<PhysicsWorld>(*engine_);  // registers itself with the engine
     RegisterCoreCommands(*engine_);
     RegisterStoreCommands();
     data::RegisterDataCommands();
