@@ -13,13 +13,13 @@ class GameParticlesManager : public engine::Component {
 public:
     static inline engine::Ref<GameParticlesManager> instance;
 
-    ParticleEffectDef jumpPar = ParticleEffectDef::JumpDust();
-    ParticleEffectDef hitPar = ParticleEffectDef::HitSparks();
-    ParticleEffectDef exploPar = ParticleEffectDef::Explosion();
-    ParticleEffectDef runPar = ParticleEffectDef::RunDust();
-    ParticleEffectDef jumpPar2 = ParticleEffectDef::StrikeTrail();
-    ParticleEffectDef healthpar = ParticleEffectDef::HealGlow();
-    ParticleEffectDef buffpar = ParticleEffectDef::BuffGlow();
+    ParticleEffectDef jumpPar = ParticleEffectDef::Named("jumpPar");
+    ParticleEffectDef hitPar = ParticleEffectDef::Named("hitPar");
+    ParticleEffectDef exploPar = ParticleEffectDef::Named("exploPar");
+    ParticleEffectDef runPar = ParticleEffectDef::Named("runPar");
+    ParticleEffectDef jumpPar2 = ParticleEffectDef::Named("jumpPar2");
+    ParticleEffectDef healthpar = ParticleEffectDef::Named("healthpar");
+    ParticleEffectDef buffpar = ParticleEffectDef::Named("buffpar");
 
     engine::GameObject* ShowJumpParticle(engine::Vector3 position);
     engine::GameObject* ShowHitParticle(engine::Vector3 position, float rotate, engine::Color color);

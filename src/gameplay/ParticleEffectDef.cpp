@@ -1,6 +1,10 @@
 #include "gameplay/ParticleEffectDef.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace gameplay {
@@ -37,130 +41,76 @@ GameObject* ParticleEffectDef::Build(Vector3 position, float rotation, Transform
     return root;
 }
 
-ParticleEffectDef ParticleEffectDef::JumpDust() {
-    ParticleLayerDef puff;
-    puff.startColor = Color(0.85f, 0.82f, 0.75f, 0.8f);
-    puff.startColor2 = Color(0.65f, 0.6f, 0.55f, 0.6f);
-    puff.randomBetweenColors = true;
-    puff.startLifetime = 0.45f;
-    puff.startSpeedMin = 3;
-    puff.startSpeedMax = 7;
-    puff.spreadAngle = 150;
-    puff.gravity = {0, 2};
-    puff.damping = 4;
-    puff.startSize = 0.9f;
-    puff.endSize = 0.2f;
-    puff.burst = 14;
-    return {"jumpPar", {puff}};
+namespace {
+Color ColorOf(const nlohmann::json& j, Color fallback) {
+    if (!j.is_array() || j.size() < 3) return fallback;
+    return Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f);
 }
 
-ParticleEffectDef ParticleEffectDef::HitSparks() {
-    // The cone points along the effect's +x, so the effect's rotation is the blow's direction.
-    ParticleLayerDef sparks;
-    sparks.startColor = Color::red();
-    sparks.startLifetime = 0.5f;
-    sparks.startSpeedMin = 8;
-    sparks.startSpeedMax = 20;
-    sparks.spreadAngle = 70;
-    sparks.gravity = {0, -25};
-    sparks.damping = 3;
-    sparks.startSize = 0.45f;
-    sparks.endSize = 0.05f;
-    sparks.burst = 16;
-    sparks.localRotation = -90;
-    ParticleLayerDef flash;
-    flash.startColor = Color(1, 1, 0.85f, 0.9f);
-    flash.startLifetime = 0.12f;
-    flash.lifetimeSpread = 0;
-    flash.startSpeedMin = 0;
-    flash.startSpeedMax = 0.5f;
-    flash.gravity = {0, 0};
-    flash.startSize = 2.2f;
-    flash.endSize = 0.6f;
-    flash.burst = 1;
-    flash.sortingOrder = 31;
-    return {"hitPar", {sparks, flash}};
+ParticleLayerDef LayerOf(const nlohmann::json& j) {
+    ParticleLayerDef l;
+    l.startColor = ColorOf(j.value("startColor", nlohmann::json()), l.startColor);
+    l.startColor2 = ColorOf(j.value("startColor2", nlohmann::json()), l.startColor2);
+    l.randomBetweenColors = j.value("randomBetweenColors", l.randomBetweenColors);
+    l.startLifetime = j.value("startLifetime", l.startLifetime);
+    l.lifetimeSpread = j.value("lifetimeSpread", l.lifetimeSpread);
+    l.startSpeedMin = j.value("startSpeedMin", l.startSpeedMin);
+    l.startSpeedMax = j.value("startSpeedMax", l.startSpeedMax);
+    l.spreadAngle = j.value("spreadAngle", l.spreadAngle);
+    l.emitRadius = j.value("emitRadius", l.emitRadius);
+    if (auto g = j.value("gravity", nlohmann::json()); g.is_array() && g.size() == 2)
+        l.gravity = {g[0].get<float>(), g[1].get<float>()};
+    l.damping = j.value("damping", l.damping);
+    l.startSize = j.value("startSize", l.startSize);
+    l.endSize = j.value("endSize", l.endSize);
+    l.angularSpeed = j.value("angularSpeed", l.angularSpeed);
+    l.fade = j.value("fade", l.fade);
+    l.sprite = j.value("sprite", l.sprite);
+    l.burst = j.value("burst", l.burst);
+    l.localRotation = j.value("localRotation", l.localRotation);
+    l.sortingOrder = j.value("sortingOrder", l.sortingOrder);
+    return l;
 }
 
-ParticleEffectDef ParticleEffectDef::Explosion() {
-    ParticleLayerDef fire;
-    fire.startColor = Color(1, 0.85f, 0.2f, 1);
-    fire.startColor2 = Color(1, 0.3f, 0.05f, 1);
-    fire.randomBetweenColors = true;
-    fire.startLifetime = 0.6f;
-    fire.startSpeedMin = 4;
-    fire.startSpeedMax = 14;
-    fire.gravity = {0, 3};
-    fire.damping = 3;
-    fire.startSize = 1.6f;
-    fire.endSize = 0.3f;
-    fire.burst = 40;
-    return {"exploPar", {fire}};
+// Read once per assets folder; every scene's particle manager asks for it.
+const nlohmann::json& EffectTable() {
+    static std::string loadedFrom = "\n";
+    static nlohmann::json table;
+    if (loadedFrom != Resources::root().string()) {
+        loadedFrom = Resources::root().string();
+        nlohmann::json j = nlohmann::json::parse(Resources::LoadText("effects"), nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j.value("effects", nlohmann::json()).is_object()) {
+            Log::Error("effect templates: resource \"effects\" is missing or has no \"effects\" object");
+            table = nlohmann::json::object();
+        } else {
+            table = j["effects"];
+        }
+    }
+    return table;
+}
+}  // namespace
+
+ParticleEffectDef ParticleEffectDef::FromJson(const std::string& name, const nlohmann::json& layers) {
+    ParticleEffectDef def{name, {}};
+    if (!layers.is_array()) return def;
+    for (const auto& l : layers) {
+        try {
+            def.layers.push_back(LayerOf(l));
+        } catch (const nlohmann::json::exception& e) {
+            Log::Error("effect template \"", name, "\": a layer is malformed (", e.what(), ")");
+        }
+    }
+    return def;
 }
 
-ParticleEffectDef ParticleEffectDef::RunDust() {
-    ParticleLayerDef dust;
-    dust.startColor = Color(0.8f, 0.77f, 0.7f, 0.6f);
-    dust.startLifetime = 0.4f;
-    dust.startSpeedMin = 1;
-    dust.startSpeedMax = 3;
-    dust.spreadAngle = 90;
-    dust.gravity = {0, 1.5f};
-    dust.damping = 3;
-    dust.startSize = 0.6f;
-    dust.endSize = 0.15f;
-    dust.burst = 5;
-    return {"runPar", {dust}};
-}
-
-ParticleEffectDef ParticleEffectDef::StrikeTrail() {
-    ParticleLayerDef air;
-    air.startColor = Color(1, 1, 1, 0.7f);
-    air.startLifetime = 0.25f;
-    air.startSpeedMin = 6;
-    air.startSpeedMax = 12;
-    air.spreadAngle = 25;
-    air.gravity = {0, 0};
-    air.damping = 6;
-    air.startSize = 0.5f;
-    air.endSize = 0.05f;
-    air.burst = 7;
-    air.localRotation = -90;
-    return {"jumpPar2", {air}};
-}
-
-ParticleEffectDef ParticleEffectDef::HealGlow() {
-    ParticleLayerDef glow;
-    glow.startColor = Color(0.35f, 1, 0.45f, 0.9f);
-    glow.startColor2 = Color(0.8f, 1, 0.6f, 0.9f);
-    glow.randomBetweenColors = true;
-    glow.startLifetime = 0.7f;
-    glow.startSpeedMin = 2;
-    glow.startSpeedMax = 5;
-    glow.spreadAngle = 60;
-    glow.emitRadius = 1.5f;
-    glow.gravity = {0, 4};
-    glow.startSize = 0.7f;
-    glow.endSize = 0.1f;
-    glow.burst = 24;
-    return {"healthpar", {glow}};
-}
-
-ParticleEffectDef ParticleEffectDef::BuffGlow() {
-    ParticleLayerDef glow;
-    glow.startColor = Color(1, 0.75f, 0.1f, 0.95f);
-    glow.startColor2 = Color(1, 0.35f, 0.05f, 0.9f);
-    glow.randomBetweenColors = true;
-    glow.startLifetime = 0.7f;
-    glow.startSpeedMin = 3;
-    glow.startSpeedMax = 7;
-    glow.emitRadius = 1;
-    glow.gravity = {0, 5};
-    glow.damping = 2;
-    glow.startSize = 0.8f;
-    glow.endSize = 0.1f;
-    glow.burst = 28;
-    return {"buffpar", {glow}};
+ParticleEffectDef ParticleEffectDef::Named(const std::string& name) {
+    const nlohmann::json& table = EffectTable();
+    auto it = table.find(name);
+    if (it == table.end()) {
+        if (!table.empty()) Log::Error("effect templates: no effect named \"", name, "\"");
+        return ParticleEffectDef{name, {}};
+    }
+    return FromJson(name, *it);
 }
 
 }  // namespace gameplay

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -40,14 +42,10 @@ struct ParticleEffectDef {
     // Makes the effect object at a position and rotation (degrees about z) under a parent.
     engine::GameObject* Build(engine::Vector3 position, float rotation, engine::Transform* parent) const;
 
-    // The game's effects: dust, sparks, glows.
-    static ParticleEffectDef JumpDust();
-    static ParticleEffectDef HitSparks();
-    static ParticleEffectDef Explosion();
-    static ParticleEffectDef RunDust();
-    static ParticleEffectDef StrikeTrail();
-    static ParticleEffectDef HealGlow();
-    static ParticleEffectDef BuffGlow();
+    // An effect of the "effects" table by its name ("jumpPar", "hitPar", ...); an unknown name
+    // logs an error and gives an effect without layers.
+    static ParticleEffectDef Named(const std::string& name);
+    static ParticleEffectDef FromJson(const std::string& name, const nlohmann::json& layers);
 };
 
 }  // namespace gameplay

@@ -32,7 +32,7 @@ void DataTest::SetUp() {
 void DataTest::TearDown() {
     engine_.reset();
     store().Close();
-    engine::Resources::SetRoot("");
+    engine::Resources::SetRoot(RAGBRAWL_SOURCE_ASSETS);  // back to the shipped assets
     data::GameData::UnloadLanguagePack();
     data::GameClock::UseDeviceClock();
 }
