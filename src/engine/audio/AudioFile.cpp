@@ -86,11 +86,11 @@ std::optional<AudioClip> LoadAudioFile(const std::string& path, const std::strin
     std::optional<AudioClip> clip;
     if (EndsWithWav(path)) {
         // SDL reads WAV (PCM, float, ADPCM) without any device.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* data = nullptr;
         Uint32 bytes = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
-            clip = Convert(name, data, bytes, spec.format, spec.channels, spec.freq);
+        if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) {
+            clip = Convert(name, data, bytes, wav.format, wav.channels, wav.freq);
             SDL_FreeWAV(data);
         }
     } else {
