@@ -1,3 +1,15 @@
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+int main(int argc, char** argv) {
+    // Benchmarks build from the shipped templates and stay quiet about routine log lines.
+    engine::Resources::SetRoot(RAGBRAWL_SOURCE_ASSETS);
+    engine::Log::SetQuiet(true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
