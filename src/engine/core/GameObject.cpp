@@ -20,19 +20,21 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         obj->transform_.parent_ = parent;
         parent->children_.push_back(&obj->transform_);
     }
+    obj->RefreshActiveCache();
     return obj;
 }
 
 GameObject* GameObject::CreateInactive(std::string name, Transform* parent) {
     GameObject* obj = Create(std::move(name), parent);
     obj->activeSelf_ = false;
+    obj->activeInHierarchy_ = false;
     return obj;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveCache() {
+    Transform* p = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveCache();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -55,6 +57,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveCache();
     PropagateActivity(was);
 }
 
@@ -92,6 +95,7 @@ void GameObject::PropagateActivity(bool wasActive) {
 }
 
 void GameObject::OnParentChanged() {
+    RefreshActiveCache();
     Scene* target = transform_.parent() ? transform_.parent()->gameObject()->scene() : scene_;
     if (target != scene_) Engine::current().MoveToScene(this, target);
 }

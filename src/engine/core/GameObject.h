@@ -31,7 +31,7 @@ public:
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool destroyRequested() const { return destroyRequested_; }
@@ -86,6 +86,8 @@ private:
     GameObject(std::string n, Scene* scene);
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
+    // Recomputes the cached hierarchy flag of this subtree from its own flags and the parent's.
+    void RefreshActiveCache();
     // Runs the enable/disable transitions of this subtree after an activity change.
     void PropagateActivity(bool wasActive);
     void RemoveDestroyedComponents();
@@ -99,6 +101,7 @@ private:
     Transform transform_;
     Scene* scene_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // cached: every frame pass asks it of every component
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };

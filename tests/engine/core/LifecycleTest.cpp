@@ -183,3 +183,21 @@ TEST(TransformTest, WorldPoseFollowsTheParentChain) {
     EXPECT_NEAR(child->transform()->localScale.x, 2, 1e-5);
     EXPECT_EQ(parent->transform()->Find("c"), nullptr);
 }
+
+TEST_F(LifecycleTest, HierarchyActivityFollowsReparentingAndAncestors) {
+    GameObject* hidden = GameObject::CreateInactive("hidden");
+    GameObject* top = GameObject::Create("top");
+    GameObject* mid = GameObject::Create("mid", top->transform());
+    GameObject* leaf = GameObject::Create("leaf", mid->transform());
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    top->SetActive(true);
+    mid->transform()->SetParent(hidden->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_TRUE(top->activeInHierarchy());
+    mid->transform()->SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    GameObject* born = GameObject::Create("born", hidden->transform());
+    EXPECT_FALSE(born->activeInHierarchy());
+}
