@@ -11,10 +11,9 @@ namespace fighters::airules {
 inline constexpr float kWakeRange = 15;
 inline constexpr float kWeaponSearchRange = 50.01052f;
 // The attack distance without a weapon, torso to torso. A bot swings as soon as its enemy is
-// within 1.4 times this distance, and the fighter template's arms reach about 3.5 from the torso,
-// so bots use 2.5 rather than the 4 of longer-armed bodies: from 4 they swing at 5.5 on the way
-// in and never land a blow on a fighter that stands still.
-inline constexpr float kUnarmedRange = 2.5f;
+// within 1.4 times this distance, so the fighter template's punch (arm plus lunge) has to land
+// from about 5.5.
+inline constexpr float kUnarmedRange = 4;
 inline constexpr float kArenaHalfWidth = 50;
 inline constexpr float kArenaFloor = -25;
 
