@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "fighters/Stickman.h"
+#include "fighters/WeaponBuilder.h"
 
 namespace gameplay {
 
@@ -41,8 +42,9 @@ public:
         alreadyShowContinue = true;
         return true;
     }
-    // Hands the fighter a random weapon; the weapon pool comes with the level work.
-    void CreateRandomWeapon(fighters::Stickman*) {}
+    // Hands the fighter a random weapon of the pool (weapon booster, supply boxes); the level
+    // work adds the arena's weapon list around it.
+    void CreateRandomWeapon(fighters::Stickman* caller) { fighters::WeaponBuilder::GiveRandomWeapon(caller); }
 };
 
 }  // namespace gameplay
