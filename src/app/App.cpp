@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "data/MyTime.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
+#include "engine/console/ConsoleOverlay.h"
 #include "engine/console/CoreCommands.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -73,7 +75,12 @@ bool App::Init() {
     audio_ = std::make_unique<AudioSystem>(options_.headless);
     engine_->AddSystem(audio_.get());
     if (window_) {
-        window_->SetEventHandler([this](const SDL_Event& e) { input_->HandleSdlEvent(e); });
+        // The console overlay sees events first: what is typed into it never reaches the game.
+        overlay_ = std::make_unique<ConsoleOverlay>();
+        engine_->AddSystem(overlay_.get());
+        window_->SetEventHandler([this](const SDL_Event& e) {
+            if (!overlay_->HandleSdlEvent(e)) input_->HandleSdlEvent(e);
+        });
         input_->EnableGamepads();
     }
     RegisterScenes();
@@ -119,12 +126,23 @@ void App::RegisterScenes() {
 int App::Run() {
     if (!options_.headless) {
         // Decide about the display before touching any file, so a failed start changes nothing.
+        std::string why;
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            std::cerr << "error: no display available (" << SDL_GetError()
+            why = SDL_GetError();
+        } else {
+            // SDL falls back to drivers that show nothing when there is no display at all;
+            // only an explicit SDL_VIDEODRIVER may choose those.
+            std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+            const char* asked = std::getenv("SDL_VIDEODRIVER");
+            if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+                why = "only SDL's invisible \"" + driver + "\" video driver is available";
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        if (!why.empty()) {
+            std::cerr << "error: no display available (" << why
                       << "); run with --headless for a game without a window" << std::endl;
             return 1;
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (!Init()) return 1;
     return options_.headless ? RunHeadless() : RunWindowed();

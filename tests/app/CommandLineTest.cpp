@@ -62,10 +62,13 @@ TEST(CommandLineTest, QuitEndsARealtimeRun) {
 
 TEST(CommandLineTest, WindowWithoutDisplaySaysSoAndFails) {
     testsupport::TempDir dir;
-    auto run = RunGame({"--data-dir", dir.path().string(), "--run", "quit"},
-                       {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"});
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find("display"), std::string::npos) << run.err;
+    // With no display SDL would fall back to an invisible driver; the game must not.
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", "SDL_VIDEODRIVER"}) {
+        auto run = RunGame({"--data-dir", dir.path().string(), "--run", "quit"},
+                           {"DISPLAY=", "WAYLAND_DISPLAY=", driver});
+        EXPECT_EQ(run.status, 1) << driver;
+        EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    }
 }
 
 TEST(CommandLineTest, WriteSurvivesSigkill) {
