@@ -9,6 +9,7 @@
 
 namespace engine {
 class AudioSystem;
+class ConsoleOverlay;
 class PhysicsWorld;
 class InputSystem;
 class Renderer;
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::UISystem> ui_;
+    std::unique_ptr<engine::ConsoleOverlay> overlay_;  // window runs only
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::Engine> engine_;

@@ -1,7 +1,5 @@
 #include "engine/console/ScriptRunner.h"
 
-#include <iostream>
-
 #include "engine/console/CommandArgs.h"
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
@@ -40,8 +38,7 @@ void ScriptRunner::BeginFrame() {
         if (!r.ok) {
             failed_ = true;
             error_ = r.error;
-            std::cerr << "error: " << r.error << std::endl;
-            Log::Write(LogLevel::Info, "script stopped at: " + r.error);
+            Log::Error(r.error);  // stderr and the log file
             return;
         }
         if (e.quitRequested()) return;
