@@ -17,6 +17,7 @@
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
+#include "fighters/StickmanGravity.h"
 #include "fighters/StickmanMovement.h"
 
 namespace {
@@ -41,6 +42,7 @@ void FighterStep(benchmark::State& state) {
     auto engine = std::make_unique<Engine>();
     engine->time.fixedDeltaTime = kFrame;
     auto world = std::make_unique<PhysicsWorld>(*engine);
+    world->SetGravity(fighters::kGravity);
     GameObject* floor = GameObject::Create("floor");
     floor->layer = Layers::NameToLayer("Ground");
     floor->tag = "Ground";

@@ -33,6 +33,7 @@
 #include "engine/store/StoreCommands.h"
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
+#include "fighters/StickmanGravity.h"
 
 namespace app {
 using namespace engine;
@@ -59,6 +60,7 @@ bool App::Init() {
 
     engine_ = std::make_unique<Engine>();
     physics_ = std::make_unique<PhysicsWorld>(*engine_);  // registers itself with the engine
+    physics_->SetGravity(fighters::kGravity);
     RegisterCoreCommands(*engine_);
     RegisterStoreCommands();
     data::RegisterDataCommands();

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Window.h"
+#include "fighters/StickmanGravity.h"
 
 namespace app {
 using namespace engine;
@@ -15,7 +16,10 @@ SandboxSystems::~SandboxSystems() { OnDestroy(); }
 
 void SandboxSystems::Awake() {
     Engine& e = Engine::current();
-    if (!PhysicsWorld::current()) physics_ = std::make_unique<PhysicsWorld>(e);
+    if (!PhysicsWorld::current()) {
+        physics_ = std::make_unique<PhysicsWorld>(e);
+        physics_->SetGravity(fighters::kGravity);
+    }
     if (!InputSystem::instance()) {
         input_ = std::make_unique<InputSystem>();
         e.AddSystem(input_.get());

@@ -12,6 +12,7 @@
 #include "fighters/Stickman.h"
 #include "fighters/StickmanAI.h"
 #include "fighters/StickmanBuilder.h"
+#include "fighters/StickmanGravity.h"
 #include "fighters/StickmanHolder.h"
 #include "fighters/StickmanMovement.h"
 #include "fighters/WeaponBuilder.h"
@@ -49,6 +50,7 @@ DuelResult RunDuel(const DuelSetup& setup) {
     Random::InitState(setup.seed);
     auto engine = std::make_unique<Engine>();
     auto world = std::make_unique<PhysicsWorld>(*engine);
+    world->SetGravity(kGravity);
     Block({0, -1, 0}, {80, 2, 1});
     Block({-41, 10, 0}, {2, 24, 1});
     Block({41, 10, 0}, {2, 24, 1});

@@ -19,6 +19,7 @@
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
+#include "fighters/StickmanGravity.h"
 #include "fighters/StickmanMaintainHeight.h"
 #include "fighters/StickmanMovement.h"
 
@@ -42,6 +43,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         engine_->time.fixedDeltaTime = kFrame;
         world_ = std::make_unique<engine::PhysicsWorld>(*engine_);
+        world_->SetGravity(fighters::kGravity);
         Ground("floor", {0, -3}, {200, 6});
     }
     void TearDown() override {

@@ -16,6 +16,7 @@
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
+#include "fighters/StickmanGravity.h"
 #include "fighters/WeaponLibrary.h"
 
 namespace weapontest {
@@ -30,6 +31,7 @@ protected:
         engine::Random::InitState(7);
         engine_ = std::make_unique<engine::Engine>();
         world_ = std::make_unique<engine::PhysicsWorld>(*engine_);
+        world_->SetGravity(fighters::kGravity);
         Floor();
     }
     void TearDown() override {

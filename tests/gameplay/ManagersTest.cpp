@@ -157,11 +157,11 @@ TEST_F(ManagersTest, MusicWrapsAndASecondPlayerRemovesItself) {
     player->ChangeVolume(0.8f);
     EXPECT_NEAR(source->volume, 0.4f, 1e-5f);
 
-    GameObject* again = GameObject::Create("music again");
+    Ref<GameObject> again = GameObject::Create("music again");
     again->AddComponent<GameMusicPlayer>();
     Frames(1);
     EXPECT_EQ(GameMusicPlayer::instance.get(), player);
-    EXPECT_TRUE(again->destroyRequested() || !Ref<GameObject>(again));
+    EXPECT_FALSE(again);  // the second copy destroyed its own object
 
     // Interface sounds follow the sound setting; music does not.
     player->buttonClip = std::make_shared<AudioClip>("b", 1, std::vector<float>(4410, 0.1f));
