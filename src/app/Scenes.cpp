@@ -2,6 +2,7 @@
 
 #include "app/GalleryScene.h"
 #include "app/SandboxScene.h"
+#include "app/StartScreen.h"
 
 #include "data/DataObjects.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register("start", 0, [](engine::Scene&) {
         services::CreateServiceObjects();
         data::CreateDataObjects();
+        BuildStartScreen();
     });
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
