@@ -1,5 +1,6 @@
 #include "fighters/FighterTemplate.h"
 
+#include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -8,21 +9,8 @@ using namespace engine;
 using nlohmann::json;
 
 namespace {
-Vector2 Vec(const json& j, Vector2 fallback = {}) {
-    if (!j.is_array() || j.size() < 2) return fallback;
-    return {j[0].get<float>(), j[1].get<float>()};
-}
-
-int Hex(const std::string& s, size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16); }
-
-// "#RRGGBB" or "#RRGGBBAA".
-Color ColorOf(const json& j, Color fallback = Color::white()) {
-    if (!j.is_string()) return fallback;
-    std::string s = j.get<std::string>();
-    if (s.size() != 7 && s.size() != 9) return fallback;
-    if (s[0] != '#') return fallback;
-    return Color::FromBytes(Hex(s, 1), Hex(s, 3), Hex(s, 5), s.size() == 9 ? Hex(s, 7) : 255);
-}
+Vector2 Vec(const json& j, Vector2 fallback = {}) { return Vector2FromJson(j, fallback); }
+Color ColorOf(const json& j, Color fallback = Color::white()) { return ColorFromJson(j, fallback); }
 
 SpriteShape ShapeOf(const json& j) {
     SpriteShape s;

@@ -1,10 +1,10 @@
 #include "fighters/WeaponLibrary.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -19,22 +19,14 @@ struct Problem : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Vector2 Vec2(const json& j, Vector2 fallback) {
-    if (!j.is_array() || j.size() != 2) return fallback;
-    return {j[0].get<float>(), j[1].get<float>()};
-}
+Vector2 Vec2(const json& j, Vector2 fallback) { return engine::Vector2FromJson(j, fallback); }
 
+// A colour must be "#RRGGBB" or "#RRGGBBAA" here: a typo is reported with its entry.
 Color ParseColor(const json& j, Color fallback) {
     if (!j.is_string()) return fallback;
     std::string s = j.get<std::string>();
-    if (s.size() != 7 && s.size() != 9) throw Problem("bad colour " + s);
-    if (s[0] != '#') throw Problem("bad colour " + s);
-    unsigned v[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
-        if (std::sscanf(s.c_str() + 1 + 2 * i, "%2x", &v[i]) != 1) throw Problem("bad colour " + s);
-    }
-    return Color::FromBytes(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                            static_cast<int>(v[3]));
+    if (auto c = engine::ParseHexColor(s)) return *c;
+    throw Problem("bad colour " + s);
 }
 
 LookPiece ParsePiece(const json& j) {

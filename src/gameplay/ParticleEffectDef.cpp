@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,15 +43,10 @@ GameObject* ParticleEffectDef::Build(Vector3 position, float rotation, Transform
 }
 
 namespace {
-Color ColorOf(const nlohmann::json& j, Color fallback) {
-    if (!j.is_array() || j.size() < 3) return fallback;
-    return Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f);
-}
-
 ParticleLayerDef LayerOf(const nlohmann::json& j) {
     ParticleLayerDef l;
-    l.startColor = ColorOf(j.value("startColor", nlohmann::json()), l.startColor);
-    l.startColor2 = ColorOf(j.value("startColor2", nlohmann::json()), l.startColor2);
+    l.startColor = ColorFromJson(j.value("startColor", nlohmann::json()), l.startColor);
+    l.startColor2 = ColorFromJson(j.value("startColor2", nlohmann::json()), l.startColor2);
     l.randomBetweenColors = j.value("randomBetweenColors", l.randomBetweenColors);
     l.startLifetime = j.value("startLifetime", l.startLifetime);
     l.lifetimeSpread = j.value("lifetimeSpread", l.lifetimeSpread);
@@ -58,8 +54,7 @@ ParticleLayerDef LayerOf(const nlohmann::json& j) {
     l.startSpeedMax = j.value("startSpeedMax", l.startSpeedMax);
     l.spreadAngle = j.value("spreadAngle", l.spreadAngle);
     l.emitRadius = j.value("emitRadius", l.emitRadius);
-    if (auto g = j.value("gravity", nlohmann::json()); g.is_array() && g.size() == 2)
-        l.gravity = {g[0].get<float>(), g[1].get<float>()};
+    l.gravity = Vector2FromJson(j.value("gravity", nlohmann::json()), l.gravity);
     l.damping = j.value("damping", l.damping);
     l.startSize = j.value("startSize", l.startSize);
     l.endSize = j.value("endSize", l.endSize);
