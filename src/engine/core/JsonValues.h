@@ -1,16 +1,12 @@
 #pragma once
 // Reading the engine's value types out of JSON definitions (templates, tables).
-#include <optional>
-#include <string_view>
-
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/HexColor.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
-std::optional<Color> ParseHexColor(std::string_view text);
 // A hex text as above or an array [r, g, b(, a)] of 0..1 channels; the fallback when the value is
 // absent or not of either shape.
 Color ColorFromJson(const nlohmann::json& j, Color fallback);

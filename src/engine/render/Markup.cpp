@@ -2,26 +2,10 @@
 
 #include <optional>
 
+#include "engine/core/HexColor.h"
+
 namespace engine {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<Color> ParseHexColor(std::string_view hex) {
-    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    int v[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        v[i / 2] = hi * 16 + lo;
-    }
-    return Color::FromBytes(v[0], v[1], v[2], v[3]);
-}
 
 enum class TagKind { None, BoldOn, BoldOff, StrikeOn, StrikeOff, ColorPush, ColorPop };
 
@@ -43,7 +27,7 @@ Tag ReadTag(std::string_view text, size_t i) {
     else if (body == "s") t.kind = TagKind::StrikeOn;
     else if (body == "/s") t.kind = TagKind::StrikeOff;
     else if (body == "-") t.kind = TagKind::ColorPop;
-    else if (auto c = ParseHexColor(body)) {
+    else if (auto c = ParseHexDigits(body)) {
         t.kind = TagKind::ColorPush;
         t.color = *c;
     }
