@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -37,6 +40,29 @@
 
 namespace app {
 using namespace engine;
+
+namespace {
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a folder, not a file of commands";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot be read to the end";
+        return false;
+    }
+    text = s.str();
+    return true;
+}
+}  // namespace
 
 App::App(CommandLine options) : options_(std::move(options)) {}
 
@@ -87,14 +113,7 @@ bool App::Init() {
     }
     RegisterScenes();
 
-    std::string script = options_.run;
-    if (!options_.scriptFile.empty()) {
-        std::ifstream in(options_.scriptFile);
-        std::stringstream s;
-        s << in.rdbuf();
-        script = s.str() + (script.empty() ? "" : ";" + script);
-    }
-    script_.Load(script);
+    script_.Load(script_text_);
     return true;
 }
 
@@ -145,6 +164,16 @@ int App::Run() {
                       << "); run with --headless for a game without a window" << std::endl;
             return 1;
         }
+    }
+    // A script that cannot be read is a usage error, found before anything starts.
+    script_text_ = options_.run;
+    if (!options_.scriptFile.empty()) {
+        std::string text, error;
+        if (!ReadScriptFile(options_.scriptFile, text, error)) {
+            std::cerr << "error: --script " << options_.scriptFile << ": " << error << std::endl;
+            return 2;
+        }
+        script_text_ = text + (script_text_.empty() ? "" : "\n" + script_text_);
     }
     if (!Init()) return 1;
     return options_.headless ? RunHeadless() : RunWindowed();

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::Engine> engine_;
     engine::ScriptRunner script_;
+    std::string script_text_;  // --script file then --run, read before Init
 };
 
 }  // namespace app
