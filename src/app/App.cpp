@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/Scenes.h"
+#include "app/TemplateCheck.h"
 #include "data/DataCommands.h"
 #include "data/MyTime.h"
 #include "engine/audio/AudioSystem.h"
@@ -79,6 +80,13 @@ bool App::Init() {
 
     std::string assets = options_.assetsDir.empty() ? std::string(RAGBRAWL_SOURCE_ASSETS) : options_.assetsDir;
     Resources::SetRoot(assets);
+    // A broken template would surface later as a physics assertion or a fighter without a body.
+    if (auto problems = TemplateCheck::CheckAll(); !problems.empty()) {
+        for (const std::string& p : problems) Log::Error(p);
+        Log::Error("the game cannot start with broken templates (", problems.size(), " problems)");
+        initFailure_ = 2;
+        return false;
+    }
 
     uint64_t seed = options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -175,7 +183,7 @@ int App::Run() {
         }
         script_text_ = text + (script_text_.empty() ? "" : "\n" + script_text_);
     }
-    if (!Init()) return 1;
+    if (!Init()) return initFailure_;
     return options_.headless ? RunHeadless() : RunWindowed();
 }
 
