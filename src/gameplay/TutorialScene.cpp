@@ -1,0 +1,194 @@
+#include "gameplay/TutorialScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataObjects.h"
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "gameplay/CameraFollow.h"
+#include "gameplay/CameraShake.h"
+#include "gameplay/GameParticlesManager.h"
+#include "gameplay/GameTimeManager.h"
+#include "gameplay/GameplayScene.h"
+#include "gameplay/LayoutBuilder.h"
+#include "gameplay/LayoutLibrary.h"
+#include "gameplay/MapPrefab.h"
+#include "gameplay/TutorialController.h"
+#include "gameplay/WorldBackdrop.h"
+#include "services/ServiceObjects.h"
+
+namespace gameplay {
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+const Color kInk = Color::FromBytes(255, 255, 255);
+const Color kGold = Color::FromBytes(255, 214, 90);
+
+UILabel* Label(Transform* parent, const std::string& name, Vector2 pos, float size, Color color = kInk,
+               float width = 900) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition = pos;
+    auto* l = go->AddComponent<UILabel>();
+    l->fontSize = size;
+    l->color = color;
+    l->width = width;
+    l->height = size * 2.6f;
+    l->overflow = UILabelOverflow::ShrinkContent;
+    l->outlineColor = Color::FromBytes(20, 22, 34);
+    l->outlineWidth = 2;
+    l->depth = 5;
+    return l;
+}
+
+GameObject* Panel(Transform* parent, const std::string& name, Vector2 pos, Vector2 size, Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition = pos;
+    auto* bg = go->AddComponent<UISprite>();
+    bg->spriteName = "panel";
+    bg->SetSize(size);
+    bg->color = color;
+    bg->depth = 1;
+    return go;
+}
+
+GameObject* Button(Transform* parent, const std::string& name, const std::string& sprite, Vector2 pos,
+                   Ref<UILabel>& caption, std::function<void()> click) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition = pos;
+    auto* bg = go->AddComponent<UISprite>();
+    bg->spriteName = sprite;
+    bg->SetSize({300, 76});
+    bg->depth = 3;
+    caption = Label(go->transform(), "Caption", {0, 3}, 30, kInk, 270);
+    go->AddComponent<UIButton>()->onClick.Add(std::move(click));
+    return go;
+}
+
+TweenScale* Pop(GameObject* go) {
+    auto* t = go->AddComponent<TweenScale>();
+    t->from = {0.6f, 0.6f, 1};
+    t->to = {1, 1, 1};
+    t->duration = 0.35f;
+    t->method = Ease::BackOut;
+    return t;
+}
+
+// A hint group: a caption shown above the instruction while its step is asked for.
+GameObject* Hint(Transform* parent, const std::string& name, Vector2 pos, Ref<UILabel>& label) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition = pos;
+    label = Label(go->transform(), "Text", {0, 0}, 28, kGold);
+    return go;
+}
+
+json Tuning() {
+    json j = json::parse(Resources::LoadText("templates/tutorial"), nullptr, false);
+    if (!j.is_object()) {
+        Log::Error("templates/tutorial: not a JSON object; the tutorial uses its built-in values");
+        return json::object();
+    }
+    return j;
+}
+
+void BuildPanels(TutorialController* t) {
+    GameObject* root = GameObject::Create("TutorialUI");
+    root->AddComponent<UIRoot>()->sortingOrder = 10;
+    Transform* r = root->transform();
+
+    GameObject* pre = Panel(r, "PreTut", {0, 0}, {760, 420}, Color(0.1f, 0.12f, 0.2f, 0.88f));
+    t->preTut = pre;
+    t->lbtitle1 = Label(pre->transform(), "Title", {0, 140}, 54, kGold);
+    t->lbtut1 = Label(pre->transform(), "Mission", {0, 30}, 30, kInk, 680);
+    Button(pre->transform(), "ButtonStart", "button green", {0, -120}, t->lbstart, [t] { t->StartTutorial(); });
+
+    GameObject* playing = GameObject::Create("PlayingTut", r);
+    t->playingTut = playing;
+    UILabel* stage = Label(playing->transform(), "Stage", {0, 250}, 40, kGold, 1000);
+    t->lbStage = stage;
+    Pop(stage->gameObject());
+    GameObject* s1 = GameObject::Create("Stage1", playing->transform());
+    t->stage1 = s1;
+    t->groupMoveRight = Hint(s1->transform(), "MoveRight", {0, 190}, t->lbswright);
+    t->groupMoveLeft = Hint(s1->transform(), "MoveLeft", {0, 190}, t->lbswleft);
+    t->groupJump = Hint(s1->transform(), "Jump", {0, 190}, t->lbswup);
+    t->groupCrounch = Hint(s1->transform(), "Crouch", {0, 190}, t->lbswdown);
+    t->lbMoveLeft = Label(s1->transform(), "JoyMove", {-420, -250}, 24, kInk, 360);
+    GameObject* s2 = GameObject::Create("Stage2", playing->transform());
+    t->stage2 = s2;
+    t->rightstick = Hint(s2->transform(), "RightStick", {0, 190}, t->lbright);
+    t->lbAttackRight = Label(s2->transform(), "JoyAttack", {420, -250}, 24, kInk, 360);
+    t->stage3 = GameObject::Create("Stage3", playing->transform());
+    t->healb = Hint(playing->transform(), "HealHint", {0, 190}, t->lbbheal);
+    t->shieldb = Hint(playing->transform(), "ShieldHint", {0, 190}, t->lbbshield);
+    t->buffb = Hint(playing->transform(), "BuffHint", {0, 190}, t->lbbbuff);
+    t->weaponb = Hint(playing->transform(), "WeaponHint", {0, 190}, t->lbbweap);
+    for (auto* hint : {&t->healb, &t->shieldb, &t->buffb, &t->weaponb}) (*hint)->SetActive(false);
+
+    GameObject* post = Panel(r, "PostTut", {0, 0}, {760, 420}, Color(0.1f, 0.12f, 0.2f, 0.88f));
+    t->postTut = post;
+    t->lbtitle2 = Label(post->transform(), "Title", {0, 140}, 54, kGold);
+    UILabel* fin = Label(post->transform(), "Final", {0, 40}, 34, kInk, 680);
+    t->lbfinal = fin;
+    Pop(fin->gameObject());
+    Ref<UILabel> menuCaption;
+    t->continuebutton = Button(post->transform(), "ButtonContinue", "button green", {0, -120}, t->lbcontinue,
+                               [t] { t->Continue(); });
+    t->tomenubutton = Button(post->transform(), "ButtonMenu", "button blue", {0, -120}, menuCaption,
+                             [t] { t->ToMenuFromTutorial(); });
+    if (menuCaption) menuCaption->text = data::GameData::GetText("tomenu");
+}
+}  // namespace
+
+void BuildTutorialScene(Scene&) {
+    if (!data::GameData::instance()) {
+        services::CreateServiceObjects();
+        data::CreateDataObjects();
+    }
+    if (!data::GameConfig::instance()) GameObject::Create("GameConfig")->AddComponent<data::GameConfig>();
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<GameTimeManager>();
+    managers->AddComponent<GameParticlesManager>();
+
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->AddComponent<CameraShake>()->tweenTime = 0.15f;
+    GameObject* cam = GameObject::Create("Main Camera", rig->transform());
+    cam->AddComponent<Camera>()->orthographicSize = 15;
+    cam->transform()->localPosition = {0, 6, -10};
+    auto* follow = cam->AddComponent<CameraFollow>();
+    auto* backdrop = GameObject::Create("Backdrop")->AddComponent<WorldBackdrop>();
+
+    json tuning = Tuning();
+    GameObject* root = GameObject::CreateInactive("TutorialController");
+    auto* t = root->AddComponent<TutorialController>();
+    t->camFollow = follow;
+    t->mapController = root->AddComponent<Map>();
+    t->playerHealth = tuning.value("playerHealth", 200);
+    t->punchingBagHealth = tuning.value("punchingBagHealth", 20);
+    t->boosterHintDelay = tuning.value("boosterHintDelaySeconds", 6.0f);
+    t->firstTimeReward = tuning.value("firstTimeReward", 500);
+    int layoutId = tuning.value("layout", 0);
+    if (const LayoutDef* def = LayoutLibrary::Shared().Find(layoutId)) {
+        MapPrefab* arena = LayoutBuilder::Build(*def, Vector3::zero());
+        t->MapTutorial = arena;
+        t->mapController->usingPrefab = arena;
+        backdrop->Show(arena->prefabWorld);
+        follow->SetBounds(arena->boundsMinX, arena->boundsMaxX, arena->boundsMinY, arena->boundsMaxY);
+    } else {
+        Log::Error("tutorial: layout ", layoutId, " does not exist; the tutorial has no arena");
+    }
+    BuildPanels(t);
+    BuildGameplayHud(t);
+    root->SetActive(true);
+}
+
+}  // namespace gameplay
