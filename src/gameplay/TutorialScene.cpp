@@ -22,6 +22,8 @@
 #include "gameplay/LayoutBuilder.h"
 #include "gameplay/LayoutLibrary.h"
 #include "gameplay/MapPrefab.h"
+#include "gameplay/MoveRepeat.h"
+#include "gameplay/TutorialPointer.h"
 #include "gameplay/TutorialController.h"
 #include "gameplay/WorldBackdrop.h"
 #include "services/ServiceObjects.h"
@@ -123,10 +125,39 @@ void BuildPanels(TutorialController* t) {
     t->groupJump = Hint(s1->transform(), "Jump", {0, 190}, t->lbswup);
     t->groupCrounch = Hint(s1->transform(), "Crouch", {0, 190}, t->lbswdown);
     t->lbMoveLeft = Label(s1->transform(), "JoyMove", {-420, -250}, 24, kInk, 360);
+    // A knob that keeps showing the pushes the movement stick takes.
+    GameObject* stickHint = GameObject::Create("MoveHint", s1->transform());
+    stickHint->transform()->localPosition = {-420, -150};
+    auto* base = stickHint->AddComponent<UISprite>();
+    base->spriteName = "joystick base";
+    base->SetSize({150, 150});
+    base->color.a = 0.6f;
+    base->depth = 2;
+    GameObject* knob = GameObject::Create("Knob", stickHint->transform());
+    auto* knobSprite = knob->AddComponent<UISprite>();
+    knobSprite->spriteName = "joystick knob";
+    knobSprite->SetSize({70, 70});
+    knobSprite->depth = 3;
+    auto* slide = knob->AddComponent<TweenPosition>();
+    slide->duration = 0.6f;
+    slide->method = Ease::EaseInOut;
+    knob->AddComponent<MoveRepeat>()->tp = slide;
     GameObject* s2 = GameObject::Create("Stage2", playing->transform());
     t->stage2 = s2;
     t->rightstick = Hint(s2->transform(), "RightStick", {0, 190}, t->lbright);
     t->lbAttackRight = Label(s2->transform(), "JoyAttack", {420, -250}, 24, kInk, 360);
+    GameObject* hand = GameObject::Create("AttackPointer", s2->transform());
+    hand->transform()->localPosition = {420, -150};
+    auto* handSprite = hand->AddComponent<UISprite>();
+    handSprite->spriteName = "hand";
+    handSprite->SetSize({90, 90});
+    handSprite->depth = 4;
+    auto* tap = hand->AddComponent<TweenScale>();
+    tap->from = {1.2f, 1.2f, 1};
+    tap->to = {0.9f, 0.9f, 1};
+    tap->duration = 0.5f;
+    tap->style = TweenStyle::PingPong;
+    hand->AddComponent<TutorialPointer>()->starter = tap;
     t->stage3 = GameObject::Create("Stage3", playing->transform());
     t->healb = Hint(playing->transform(), "HealHint", {0, 190}, t->lbbheal);
     t->shieldb = Hint(playing->transform(), "ShieldHint", {0, 190}, t->lbbshield);

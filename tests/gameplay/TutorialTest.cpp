@@ -3,6 +3,7 @@
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/TutorialController.h"
 #include "gameplay/TutorialScene.h"
+#include "gameplay/MoveRepeat.h"
 
 namespace gameplaytest {
 using gameplay::TutorialController;
@@ -87,6 +88,20 @@ TEST_F(TutorialTest, TheFirstFinishPaysOnceAndAReplayShowsTheMenuButton) {
     EXPECT_EQ(gd_->Coin(), coins + again->firstTimeReward) << "a replay pays nothing";
     EXPECT_TRUE(again->tomenubutton->activeSelf());
     EXPECT_FALSE(again->continuebutton->activeSelf());
+}
+
+TEST(MoveRepeatTest, StepsWrapAroundTheEightDirections) {
+    engine::Engine e;
+    engine::GameObject* go = engine::GameObject::Create("knob");
+    auto* m = go->AddComponent<gameplay::MoveRepeat>();
+    m->side = -1;
+    m->v2Index = 0;
+    m->MoveJoy();
+    EXPECT_EQ(m->v2Index, 7);
+    m->side = 1;
+    m->MoveJoy();
+    EXPECT_EQ(m->v2Index, 0);
+    EXPECT_NEAR(m->v2list[1].magnitude(), 50, 1e-3) << "diagonals are as long as the rest";
 }
 
 }  // namespace gameplaytest
