@@ -85,11 +85,21 @@ TweenScale* Pop(GameObject* go) {
     return t;
 }
 
-// A hint group: a caption shown above the instruction while its step is asked for.
-GameObject* Hint(Transform* parent, const std::string& name, Vector2 pos, Ref<UILabel>& label) {
+// A hint group: a big pulsing arrow shown while its step is asked for. Its caption repeats the
+// instruction line, so it stays hidden under the arrow for screens that show hints without one.
+GameObject* Hint(Transform* parent, const std::string& name, Vector2 pos, Ref<UILabel>& label,
+                 const std::string& arrow) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->localPosition = pos;
-    label = Label(go->transform(), "Text", {0, 0}, 28, kGold);
+    UILabel* a = Label(go->transform(), "Arrow", {0, 0}, 96, kGold, 200);
+    a->text = "[b]" + arrow;
+    auto* pulse = a->gameObject()->AddComponent<TweenScale>();
+    pulse->from = {0.9f, 0.9f, 1};
+    pulse->to = {1.1f, 1.1f, 1};
+    pulse->duration = 0.45f;
+    pulse->style = TweenStyle::PingPong;
+    label = Label(go->transform(), "Text", {0, -70}, 24, kInk);
+    label->gameObject()->SetActive(false);
     return go;
 }
 
@@ -120,10 +130,10 @@ void BuildPanels(TutorialController* t) {
     Pop(stage->gameObject());
     GameObject* s1 = GameObject::Create("Stage1", playing->transform());
     t->stage1 = s1;
-    t->groupMoveRight = Hint(s1->transform(), "MoveRight", {0, 190}, t->lbswright);
-    t->groupMoveLeft = Hint(s1->transform(), "MoveLeft", {0, 190}, t->lbswleft);
-    t->groupJump = Hint(s1->transform(), "Jump", {0, 190}, t->lbswup);
-    t->groupCrounch = Hint(s1->transform(), "Crouch", {0, 190}, t->lbswdown);
+    t->groupMoveRight = Hint(s1->transform(), "MoveRight", {0, 160}, t->lbswright, "\u2192");
+    t->groupMoveLeft = Hint(s1->transform(), "MoveLeft", {0, 160}, t->lbswleft, "\u2190");
+    t->groupJump = Hint(s1->transform(), "Jump", {0, 160}, t->lbswup, "\u2191");
+    t->groupCrounch = Hint(s1->transform(), "Crouch", {0, 160}, t->lbswdown, "\u2193");
     t->lbMoveLeft = Label(s1->transform(), "JoyMove", {-420, -250}, 24, kInk, 360);
     // A knob that keeps showing the pushes the movement stick takes.
     GameObject* stickHint = GameObject::Create("MoveHint", s1->transform());
@@ -144,7 +154,7 @@ void BuildPanels(TutorialController* t) {
     knob->AddComponent<MoveRepeat>()->tp = slide;
     GameObject* s2 = GameObject::Create("Stage2", playing->transform());
     t->stage2 = s2;
-    t->rightstick = Hint(s2->transform(), "RightStick", {0, 190}, t->lbright);
+    t->rightstick = Hint(s2->transform(), "RightStick", {420, -40}, t->lbright, "\u2193");
     t->lbAttackRight = Label(s2->transform(), "JoyAttack", {420, -250}, 24, kInk, 360);
     GameObject* hand = GameObject::Create("AttackPointer", s2->transform());
     hand->transform()->localPosition = {420, -150};
@@ -159,10 +169,11 @@ void BuildPanels(TutorialController* t) {
     tap->style = TweenStyle::PingPong;
     hand->AddComponent<TutorialPointer>()->starter = tap;
     t->stage3 = GameObject::Create("Stage3", playing->transform());
-    t->healb = Hint(playing->transform(), "HealHint", {0, 190}, t->lbbheal);
-    t->shieldb = Hint(playing->transform(), "ShieldHint", {0, 190}, t->lbbshield);
-    t->buffb = Hint(playing->transform(), "BuffHint", {0, 190}, t->lbbbuff);
-    t->weaponb = Hint(playing->transform(), "WeaponHint", {0, 190}, t->lbbweap);
+    // The booster buttons sit along the bottom edge, left to right.
+    t->healb = Hint(playing->transform(), "HealHint", {-180, -150}, t->lbbheal, "\u2193");
+    t->shieldb = Hint(playing->transform(), "ShieldHint", {-60, -150}, t->lbbshield, "\u2193");
+    t->buffb = Hint(playing->transform(), "BuffHint", {60, -150}, t->lbbbuff, "\u2193");
+    t->weaponb = Hint(playing->transform(), "WeaponHint", {180, -150}, t->lbbweap, "\u2193");
     for (auto* hint : {&t->healb, &t->shieldb, &t->buffb, &t->weaponb}) (*hint)->SetActive(false);
 
     GameObject* post = Panel(r, "PostTut", {0, 0}, {760, 420}, Color(0.1f, 0.12f, 0.2f, 0.88f));
