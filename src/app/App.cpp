@@ -178,7 +178,7 @@ int App::Run() {
     if (!options_.scriptFile.empty()) {
         std::string text, error;
         if (!ReadScriptFile(options_.scriptFile, text, error)) {
-            std::cerr << "error: --script " << options_.scriptFile << ": " << error << std::endl;
+            std::cerr << "error: --script " << Log::Printable(options_.scriptFile, 500) << ": " << error << std::endl;
             return 2;
         }
         script_text_ = text + (script_text_.empty() ? "" : "\n" + script_text_);

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Log.h"
+
 namespace app {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
@@ -28,7 +30,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
         char x = 0;
         std::istringstream in(size);
         if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 8192 || h > 8192) {
-            std::fprintf(stderr, "error: --size must look like 1280x720, not \"%s\"\n", size.c_str());
+            std::fprintf(stderr, "error: --size must look like 1280x720, not \"%s\"\n", engine::Log::Printable(size, 80).c_str());
             return 2;
         }
         out.width = w;

@@ -38,6 +38,11 @@ TEST(CommandLineTest, FailingCommandsStopTheScriptWithStatusTwo) {
         {"kv set A 1 bool", "bool"},
         {"scene nowhere", "nowhere"},
         {"timescale -1", "negative"},
+        {"wait 1e9", "a day"},
+        {"frames 2147483647", "a day"},
+        {"timescale 0; wait 1", "never end"},
+        {"timescale 0.0001; wait 100", "more than a day"},
+        {"wait nan", "SECONDS"},
     };
     for (const Case& c : cases) {
         auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", c.script});
