@@ -144,3 +144,27 @@ TEST(CommandLineTest, ScriptFileRunsBeforeRunAndCommentsEndAtTheLine) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"1", "absent", "1"}));
 }
+
+TEST(CommandLineTest, RealtimeRunEndsWithItsScript) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--realtime", "--data-dir", dir.path().string(), "--run", "wait 0.2; kv get A"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"absent"}));
+}
+
+TEST(CommandLineTest, HelpShowsEveryCommandWithItsArgumentsAndErrorsShowOnce) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir.path().string(), "--run", "help"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string all = run.out;
+    for (const char* usage : {"spawn dummy X | spawn bot X DIFFICULTY [WEAPON]", "wait SECONDS", "frames N",
+                              "kv set KEY VALUE int|float|text", "screenshot FILE", "weapon ID X"})
+        EXPECT_NE(all.find(usage), std::string::npos) << usage;
+    for (const std::string& line : Lines(run.out)) EXPECT_NE(line.find("  -  "), std::string::npos) << line;
+
+    auto bad = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", "scene nope"});
+    EXPECT_EQ(bad.status, 2);
+    size_t first = bad.err.find("unknown scene \"nope\"");
+    ASSERT_NE(first, std::string::npos) << bad.err;
+    EXPECT_EQ(bad.err.find("unknown scene \"nope\"", first + 1), std::string::npos) << bad.err;
+}

@@ -34,7 +34,9 @@ void RegisterCoreCommands(Engine& engine) {
     });
     c.Register("scene", "scene NAME", "load a scene at the end of this frame", [&engine](const CommandArgs& a) {
         a.Expect(1, 1, "scene NAME");
-        if (!engine.sceneManager.LoadScene(a.Str(0, "NAME"))) a.Fail("unknown scene \"" + a.Str(0, "NAME") + "\"");
+        // Checked here so the one error is the command's, not a second log line from the loader.
+        if (!engine.sceneManager.Has(a.Str(0, "NAME"))) a.Fail("unknown scene \"" + a.Str(0, "NAME") + "\"");
+        engine.sceneManager.LoadScene(a.Str(0, "NAME"));
         // Let the switch happen before the next command looks at the scene.
         return CommandResult::WaitFrames(1);
     });
