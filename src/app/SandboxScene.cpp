@@ -94,7 +94,8 @@ nlohmann::json DumpFighters() {
 
 void RegisterCommands() {
     Console& c = Console::instance();
-    c.Register("spawn", "spawn dummy X", "a fighter of team 1 without a brain, standing on the floor at x = X",
+    c.Register("spawn", "spawn dummy X | spawn bot X DIFFICULTY [WEAPON]",
+               "a fighter of team 1 at x = X: a dummy without a brain, or a bot (difficulty -1 to 4) hunting the player",
                [](const CommandArgs& a) {
                    if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x) { return SpawnSandboxFighter(x, true); });
                    a.Expect(2, 2, "spawn dummy X");
