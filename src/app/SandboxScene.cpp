@@ -29,6 +29,7 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/hazards/HazardCommands.h"
 
 namespace app {
 using namespace engine;
@@ -137,6 +138,7 @@ void RegisterCommands() {
                });
     c.AddDumpSection("fighters", DumpFighters);
     fighters::RegisterWeaponCommands();
+    gameplay::hazards::RegisterHazardCommands();
 }
 
 }  // namespace

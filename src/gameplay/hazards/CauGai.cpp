@@ -1,0 +1,29 @@
+#include "gameplay/hazards/CauGai.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "gameplay/hazards/HazardTouch.h"
+
+namespace gameplay::hazards {
+using namespace engine;
+
+void CauGai::StartSwing() {
+    for (Rigidbody* rb : gameObject()->GetComponentsInChildren<Rigidbody>()) {
+        rb->SetKinematic(false);
+        rb->WakeUp();
+    }
+    if (!swinging_) PlayHazardSound(gameObject(), "creak", 0.7f);
+    swinging_ = true;
+}
+
+void CauGai::DumpState(nlohmann::json& j) const {
+    j["swinging"] = swinging_;
+    float angle = 0;
+    for (Rigidbody* rb : gameObject()->GetComponentsInChildren<Rigidbody>()) {
+        angle = rb->rotation();
+        break;
+    }
+    j["angle"] = angle;
+}
+
+}  // namespace gameplay::hazards
