@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "fighters/Bullet.h"
 #include "fighters/BulletBuilder.h"
+#include "fighters/BulletDef.h"
 #include "fighters/WeaponLibrary.h"
 
 namespace gameplay::hazards {
@@ -24,8 +25,14 @@ void Bomb::Blow() {
     if (exploded_) return;
     exploded_ = true;
     Vector3 at = transform()->position();
-    if (const fighters::BulletDef* blast = fighters::WeaponLibrary::instance().Bullet("explosion"))
-        if (fighters::Bullet* b = fighters::BulletBuilder::Build(*blast, at, 0, nullptr)) b->damage = damage;
+    // The rocket's blast, sized to this bomb.
+    if (const fighters::BulletDef* blast = fighters::WeaponLibrary::instance().Bullet("explosion")) {
+        if (fighters::Bullet* b = fighters::BulletBuilder::Build(*blast, at, 0, nullptr)) {
+            b->damage = damage;
+            float radius = blast->collider.kind == fighters::ColliderShape::Kind::CIRCLE ? blast->collider.radius : 0;
+            if (radius > 0) b->transform()->localScale = Vector3::one() * (blastRadius / radius);
+        }
+    }
     Rigidbody* own = gameObject()->GetComponent<Rigidbody>();
     std::vector<Rigidbody*> thrown;
     for (Collider* c : Physics::OverlapSphere(at, blowRadius)) {

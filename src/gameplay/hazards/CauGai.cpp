@@ -18,11 +18,10 @@ void CauGai::StartSwing() {
 
 void CauGai::DumpState(nlohmann::json& j) const {
     j["swinging"] = swinging_;
+    // The swinging arm's turn; the pivot's body never turns.
     float angle = 0;
-    for (Rigidbody* rb : gameObject()->GetComponentsInChildren<Rigidbody>()) {
-        angle = rb->rotation();
-        break;
-    }
+    for (Rigidbody* rb : gameObject()->GetComponentsInChildren<Rigidbody>())
+        if (rb->gameObject()->name == "arm") angle = rb->rotation();
     j["angle"] = angle;
 }
 

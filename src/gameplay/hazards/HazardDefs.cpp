@@ -101,6 +101,7 @@ BombDef ReadBomb(HazardFields& f) {
     d.triggerForce = f.Positive("triggerForce", d.triggerForce);
     d.blowForce = f.NotNegative("blowForce", d.blowForce);
     d.blowRadius = f.Positive("blowRadius", d.blowRadius);
+    d.blastRadius = f.Positive("blastRadius", d.blastRadius);
     d.damage = f.Whole("damage", d.damage, 0);
     d.mass = f.Positive("mass", d.mass);
     return d;

@@ -61,6 +61,7 @@ struct WaterDef {
 struct BombDef {
     float radius = 0.6f;
     float triggerForce = 20, blowForce = 5000, blowRadius = 15;
+    float blastRadius = 2.5f;  // where the blast hurts (it throws as far as blowRadius)
     int damage = 8;
     float mass = 1;
 };

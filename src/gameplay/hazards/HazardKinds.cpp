@@ -100,6 +100,7 @@ void BuildBomb(GameObject* root, const BombDef& d) {
     bomb->blowForce = d.blowForce;
     bomb->blowRadius = d.blowRadius;
     bomb->damage = d.damage;
+    bomb->blastRadius = d.blastRadius;
 
     Transform* t = root->transform();
     float r = d.radius;

@@ -122,10 +122,12 @@ void BuildSpikeRoller(GameObject* root, const SpikeRollerDef& d) {
 }
 
 void BuildSwing(GameObject* root, const SwingDef& d) {
-    auto* prop = root->AddComponent<CauGai>();
-    prop->kind = "swing";
     Rigidbody* pivot = Pivot(root);
-    GameObject* arm = Arm(root, pivot, d.startAngle, d.mass, true, d.startAngle);
+    // The prop owns only the arm: letting it go must not free the pivot's body too.
+    GameObject* propObject = art::Piece(root->transform(), "prop");
+    auto* prop = propObject->AddComponent<CauGai>();
+    prop->kind = "swing";
+    GameObject* arm = Arm(propObject, pivot, d.startAngle, d.mass, true, d.startAngle);
     float halfW = d.size.x * 0.5f;
     Chain(arm->transform(), {0, 0, 0}, {-halfW * 0.8f, -d.length, 0});
     Chain(arm->transform(), {0, 0, 0}, {halfW * 0.8f, -d.length, 0});
