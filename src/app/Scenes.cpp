@@ -6,6 +6,8 @@
 
 #include "data/DataObjects.h"
 #include "engine/core/SceneManager.h"
+#include "gameplay/GameplayCommands.h"
+#include "gameplay/GameplayScene.h"
 #include "services/ServiceObjects.h"
 
 namespace app {
@@ -17,6 +19,8 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
         data::CreateDataObjects();
         BuildStartScreen();
     });
+    scenes.Register("gameplay", 2, gameplay::BuildGameplayScene);
+    gameplay::RegisterGameplayCommands();
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
     RegisterSandboxScene(scenes);
