@@ -14,10 +14,11 @@ class Transform;
 
 namespace gameplay::hazards::art {
 
-// Sorting orders: behind the fighters (9..23), or in front of them for beams, flames and water.
+// Sorting orders. The arena's floors draw at 120 over the fighters (9..23), so traps that sit on
+// or in a floor draw just over it; chains and grooves stay behind everything.
 inline constexpr int kBack = 4;
-inline constexpr int kMid = 6;
-inline constexpr int kFront = 24;
+inline constexpr int kMid = 121;
+inline constexpr int kFront = 127;
 
 engine::Color Hex(const char* rgba);
 engine::GameObject* Piece(engine::Transform* parent, const std::string& name, engine::Vector2 at = {});

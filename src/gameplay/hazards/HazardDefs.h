@@ -16,7 +16,7 @@ struct KillZoneDef {
     bool visible = true;
 };
 struct SpikesDef {
-    float width = 0, height = 0.9f;
+    float width = 0, height = 1.1f;
     int damage = 10;
 };
 struct SpikedBallDef {
