@@ -30,6 +30,7 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/hazards/HazardCommands.h"
 
 namespace app {
 using namespace engine;
@@ -139,6 +140,7 @@ void RegisterCommands() {
                });
     c.AddDumpSection("fighters", DumpFighters);
     fighters::RegisterWeaponCommands();
+    gameplay::hazards::RegisterHazardCommands();
     RegisterLayoutCommands();
 }
 
