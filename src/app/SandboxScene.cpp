@@ -93,9 +93,11 @@ nlohmann::json DumpFighters() {
 
 void RegisterCommands() {
     Console& c = Console::instance();
-    c.Register("spawn", "spawn dummy X", "a fighter of team 1 without a brain, standing on the floor at x = X",
+    c.Register("spawn", "spawn dummy X | spawn bot X DIFFICULTY [WEAPON] [TEAM]",
+               "a fighter of team 1 without a brain at x = X, or a bot (WEAPON -1 none; TEAM the ally flag, 1 by "
+               "default; fighters of other teams are its enemies)",
                [](const CommandArgs& a) {
-                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x) { return SpawnSandboxFighter(x, true); });
+                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x, int team) { return SpawnSandboxFighter(x, true, team); });
                    a.Expect(2, 2, "spawn dummy X");
                    if (a.Str(0, "KIND") != "dummy") a.Fail("unknown kind \"" + a.Str(0, "KIND") + "\" (only dummy)");
                    float x = a.Float(1, "X");
@@ -141,7 +143,7 @@ void RegisterCommands() {
 
 }  // namespace
 
-Stickman* SpawnSandboxFighter(float x, bool bot) {
+Stickman* SpawnSandboxFighter(float x, bool bot, int team) {
     float y = 0;
     Physics::SyncTransforms();
     RaycastHit hit;
@@ -155,7 +157,7 @@ Stickman* SpawnSandboxFighter(float x, bool bot) {
     if (bot) {
         s->gameObject()->name = "Bot";
         s->isBot = true;
-        s->allyFlag = 1;
+        s->allyFlag = team;
         s->SetColor(Color::FromBytes(105, 28, 88), Color::red());
         if (s->dai) s->dai->gameObject()->SetActive(false);
         s->SetCostume(0);

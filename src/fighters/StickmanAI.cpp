@@ -58,6 +58,21 @@ StickmanAI* StickmanAI::AddTo(Stickman* bot, Stickman* enemy, int difficulty, bo
     return brain;
 }
 
+Stickman* StickmanAI::NearestEnemy(Stickman* of, const std::vector<Stickman*>& fighters) {
+    if (!of || !of->torso) return nullptr;
+    Stickman* best = nullptr;
+    float bestDistance = 0;
+    for (Stickman* f : fighters) {
+        if (f == of || f->allyFlag == of->allyFlag || !f->isAlive() || !f->torso) continue;
+        float d = Vector3::Distance(f->torso->position(), of->torso->position());
+        if (!best || d < bestDistance) {
+            best = f;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 void StickmanAI::OnDestroy() {
     if (target_) target_->OnStickmaAttack.RemoveOwner(this);
 }
@@ -197,6 +212,10 @@ void StickmanAI::Update() {
 void StickmanAI::DecideNextMove() {
     Stickman* s = FindStickman();
     if (!s || !s->torso) return;
+    // An enemy that died or went away hands over to the nearest one left, so a fight between
+    // teams goes on after the first loser.
+    if (readyAttack && (!target_ || !target_->isAlive()))
+        if (Stickman* next = NearestEnemy(s, Roster())) SetTargetStickman(next);
     bool enemyAlive = target_ && target_->isAlive();
 
     Collider* danger = nullptr;

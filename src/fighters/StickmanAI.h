@@ -72,6 +72,9 @@ public:
 
     // Gives a fighter a brain the way the fighter factory does: the enemy as its only target,
     // the difficulty, the kill reward, and a ready or sleeping start.
+    // The nearest living fighter of another team than `of`, or null.
+    static Stickman* NearestEnemy(Stickman* of, const std::vector<Stickman*>& fighters);
+
     static StickmanAI* AddTo(Stickman* bot, Stickman* enemy, int difficulty, bool ready, int money = 0);
 
     void Start() override;
