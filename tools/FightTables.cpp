@@ -1,5 +1,5 @@
 // Prints the fight-balance tables from seeded headless duels:
-//   ragbrawl_tables duels [SEEDS]       win rates of harder bots by weapon, and against a K-masher
+//   ragbrawl_tables duels [SEEDS [WEAPON]]  win rates of harder bots by weapon, and against a K-masher
 //   ragbrawl_tables kill-times [SEEDS]  seconds a bot needs to kill an idle fighter, by weapon
 // Each duel runs in an engine of its own, so the tables are repeatable seed for seed.
 #include <algorithm>
@@ -31,7 +31,7 @@ std::string WeaponName(int id) {
 
 int Percent(int part, int whole) { return whole > 0 ? (100 * part + whole / 2) / whole : 0; }
 
-void Duels(int seeds) {
+void Duels(int seeds, int only) {
     struct Pair {
         int hard, easy;
     };
@@ -43,6 +43,7 @@ void Duels(int seeds) {
     std::printf("  standoff\n");
     float worstStandOff = 0;
     for (int w : Weapons()) {
+        if (only >= -1 && w != only) continue;
         std::printf("%-16s", WeaponName(w).c_str());
         float standOff = 0;
         for (const Pair& p : pairs) {
@@ -58,6 +59,7 @@ void Duels(int seeds) {
         worstStandOff = std::max(worstStandOff, standOff);
         std::printf("  %6.1fs\n", standOff);
     }
+    if (only >= -1) return;
     std::printf("\nA fighter that only holds K (unarmed) against unarmed bots: its win rate\n");
     for (int d = 0; d <= 3; ++d) {
         DuelSetup s;
@@ -119,7 +121,9 @@ int main(int argc, char** argv) {
     std::string what = argc > 1 ? argv[1] : "";
     int seeds = argc > 2 ? std::atoi(argv[2]) : 20;
     if (seeds < 1) seeds = 1;
-    if (what == "duels") Duels(seeds);
+    // A third argument limits the duel table to one weapon id (-1 unarmed).
+    int only = argc > 3 ? std::atoi(argv[3]) : -2;
+    if (what == "duels") Duels(seeds, only);
     else if (what == "kill-times") KillTimes(seeds);
     else {
         std::fprintf(stderr, "usage: ragbrawl_tables duels|kill-times [SEEDS]\n");
