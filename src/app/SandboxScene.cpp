@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -138,6 +139,13 @@ void RegisterCommands() {
                    return CommandResult::Ok();
                });
     c.AddDumpSection("fighters", DumpFighters);
+    c.AddDumpSection("impact", [] {
+        auto* time = gameplay::GameTimeManager::instance.get();
+        auto* shake = gameplay::CameraShake::instance.get();
+        return nlohmann::json{{"timeScale", Time::timeScale()},
+                              {"hitStop", time && time->InHitStop()},
+                              {"shake", shake ? shake->heldAmount() : 0.0f}};
+    });
     fighters::RegisterWeaponCommands();
 }
 
