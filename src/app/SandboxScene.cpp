@@ -30,6 +30,8 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/WorldBackdrop.h"
+#include "gameplay/WorldPalette.h"
 
 namespace app {
 using namespace engine;
@@ -39,6 +41,7 @@ namespace {
 
 constexpr float kFloorHalfWidth = 34;
 constexpr float kWallX = 32;
+constexpr int kSandboxWorld = 1;
 
 GameObject* Block(const char* name, Vector2 center, Vector2 size, Color color) {
     GameObject* o = GameObject::Create(name);
@@ -138,6 +141,28 @@ void RegisterCommands() {
                    }
                    return CommandResult::Ok();
                });
+    c.Register("backdrop", "backdrop W", "show world W's backdrop (0 BANG ... 6 SAU) behind the sandbox; -1 hides it",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 1, "backdrop W");
+                   int w = a.Int(0, "W");
+                   if (w < -1 || w >= gameplay::WorldPalette::kWorlds)
+                       a.Fail("W " + std::to_string(w) + " is not a world (0 to 6, or -1 for none)");
+                   auto* backdrop = gameplay::WorldBackdrop::instance.get();
+                   if (!backdrop) a.Fail("this scene has no backdrop");
+                   backdrop->Show(w);
+                   return CommandResult::Ok();
+               });
+    c.AddDumpSection("backdrop", [] {
+        auto* b = gameplay::WorldBackdrop::instance.get();
+        const gameplay::WorldLook* look = b ? b->look() : nullptr;
+        nlohmann::json j{{"world", b ? b->world() : -1}};
+        if (look)
+            j.update({{"name", look->name},
+                      {"layers", look->layers.size()},
+                      {"bandMin", look->bandMin},
+                      {"bandMax", look->bandMax}});
+        return j;
+    });
     c.AddDumpSection("fighters", DumpFighters);
     c.AddDumpSection("impact", [] {
         auto* time = gameplay::GameTimeManager::instance.get();
@@ -217,6 +242,9 @@ void BuildSandboxScene(Scene&) {
     auto* follow = cam->AddComponent<gameplay::CameraFollow>();
     follow->allowFollow = true;
     GameObject::Create("Director")->AddComponent<SandboxDirector>()->follow = follow;
+    // The view stays inside the walls; the world behind is the dusk city until `backdrop` says otherwise.
+    follow->SetBounds(-kWallX - 3, kWallX + 3, -6, 36);
+    GameObject::Create("Backdrop")->AddComponent<gameplay::WorldBackdrop>()->Show(kSandboxWorld);
 
     Color stone = Color::FromBytes(92, 98, 112);
     Block("Floor", {0, -3}, {kFloorHalfWidth * 2, 6}, stone);
