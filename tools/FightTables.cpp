@@ -86,8 +86,9 @@ void Duels(int seeds, int only) {
 
 void KillTimes(int seeds) {
     std::printf("Seconds from a bot's first hit to the death of an idle 100-health fighter, %d seeds\n"
-                "(median [min-max]; >40: alive after 40 s), and the farthest its hip was thrown\n", seeds);
-    std::printf("%-16s %-34s %-34s\n", "weapon", "difficulty 0", "difficulty 3");
+                "(median [min-max]; >40: alive after 40 s), the farthest its hip was thrown in the second\n"
+                "after a hit, and the median number of blows that killed it\n", seeds);
+    std::printf("%-16s %-42s %-42s\n", "weapon", "difficulty 0", "difficulty 3");
     for (int w : Weapons()) {
         std::printf("%-16s", WeaponName(w).c_str());
         for (int d : {0, 3}) {
@@ -99,16 +100,19 @@ void KillTimes(int seeds) {
             DuelTally t = fighters::RunDuels(s, seeds, 1);
             std::vector<float> times;
             float thrown = 0;
+            std::vector<int> hits;
             for (const auto& r : t.results) {
                 times.push_back(r.winner == 0 ? r.seconds - r.firstHitOnB : 99);
                 thrown = std::max(thrown, r.farthestThrow);
+                if (r.winner == 0) hits.push_back(r.hitsOnB);
             }
+            std::sort(hits.begin(), hits.end());
             std::sort(times.begin(), times.end());
             char cell[64];
             auto show = [](float v) { return v >= 99 ? std::string(">40") : std::to_string(v).substr(0, 4); };
             std::snprintf(cell, sizeof cell, "%s [%s-%s]", show(times[times.size() / 2]).c_str(), show(times.front()).c_str(),
                           show(times.back()).c_str());
-            std::printf(" %-22s thrown %4.1f", cell, thrown);
+            std::printf(" %-22s thrown %4.1f hits %2d", cell, thrown, hits.empty() ? 0 : hits[hits.size() / 2]);
             std::fflush(stdout);
         }
         std::printf("\n");

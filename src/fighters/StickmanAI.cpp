@@ -479,10 +479,13 @@ void StickmanAI::ReadEnemyStrike() {
 void StickmanAI::UpdatePatience(float dt) {
     Stickman* s = stickman.get();
     const BotTuning& tune = BotTuning::Shared();
+    bool enemyHurt = target_->currentHealth < lastEnemyHealth_;
     bool hurt = s->currentHealth != lastMyHealth_ || target_->currentHealth != lastEnemyHealth_;
     lastMyHealth_ = s->currentHealth;
     lastEnemyHealth_ = target_->currentHealth;
     if (commitTime > 0) {
+        // A commitment that lands blows presses on.
+        if (enemyHurt) commitTime = tune.commitSeconds;
         commitTime -= dt;
         holdOffTime = 0;
         return;
@@ -564,6 +567,9 @@ void StickmanAI::OnTargetAttack(Stickman* target, Vector3 attackVector) {
             uMove = -dx;
             break;
     }
+    // Harder bots also read the shot and hop over it.
+    if (toward && Random::Range(0.0f, 1.0f) < BotTuning::ByDifficulty(BotTuning::Shared().readStrike, diffculty))
+        movement->Jump();
 }
 
 }  // namespace fighters

@@ -80,6 +80,7 @@ DuelResult RunDuel(const DuelSetup& setup) {
     int frames = static_cast<int>(setup.maxSeconds / kFrame);
     int i = 0;
     float still = 0;
+    float lastLoss = -1;
     int lastA = a->currentHealth, lastB = b->currentHealth;
     Vector3 startB = b->hip->position();
     for (; i < frames && a->isAlive() && b->isAlive(); ++i) {
@@ -92,6 +93,10 @@ DuelResult RunDuel(const DuelSetup& setup) {
                     b->movement->stickmanHip->velocity().magnitude() < kStillSpeed;
         still = calm ? still + kFrame : 0;
         r.longestStandOff = std::max(r.longestStandOff, still);
+        if (b->currentHealth < lastB) {
+            if ((i + 1) * kFrame - lastLoss >= 0.25f) ++r.hitsOnB;
+            lastLoss = (i + 1) * kFrame;
+        }
         if (r.firstHitOnB < 0 && b->currentHealth < lastB) {
             r.firstHitOnB = (i + 1) * kFrame;
             startB = b->hip->position();

@@ -37,6 +37,7 @@ struct DuelResult {
     float longestStandOff = 0;
     float farthestThrow = 0;  // how far B's hip got in the second after its first hit
     float firstHitOnB = -1;   // seconds until B first lost health, -1 if never
+    int hitsOnB = 0;          // blows that cost B health (losses 0.25 s apart count once)
 };
 
 DuelResult RunDuel(const DuelSetup& setup);
