@@ -164,6 +164,7 @@ void ServiceController::Read() {
     configError_.clear();
     s3Data = *data;
     isloadDataComplete = true;  // applied on the next frame, never inside the fetch
+    readFrame_ = engine::Time::frameCount();
 }
 
 void ServiceController::Settle(const std::string& why) {
@@ -183,7 +184,7 @@ void ServiceController::Update() {
         if (fromFile_) FetchRemoteConfig();
         else Read();
     }
-    if (isloadDataComplete) {
+    if (isloadDataComplete && engine::Time::frameCount() > readFrame_) {
         isloadDataComplete = false;
         ischeckS3 = true;
         int interval = s3Data.timeIntersitialDefault.value_or(static_cast<int>(AdsController::TimeShowAdDefault()));

@@ -74,6 +74,7 @@ private:
     std::string configError_;
     bool fromFile_ = false;
     double rereadAt_ = -1;  // real time
+    int64_t readFrame_ = 0;
 };
 
 }  // namespace services
