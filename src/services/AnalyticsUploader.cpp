@@ -22,7 +22,7 @@ void AnalyticsUploader::LoadPlace() {
     std::ifstream in(placeFile());
     Place p;
     if (in >> p.file >> p.offset && p.offset >= 0) place_ = p;
-    else place_ = {sink_.file().filename().string(), 0};
+    else place_ = {};  // nothing sent yet: begin with the oldest file
 }
 
 void AnalyticsUploader::SavePlace() const {

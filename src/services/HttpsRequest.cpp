@@ -32,7 +32,9 @@ std::string HostOf(const std::string& url) {
 
 bool IsLoopbackUrl(const std::string& url) {
     std::string host = HostOf(url);
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "[::1]") return true;
+    // 127.x.y.z written as an address, not a name that merely begins with it.
+    return host.rfind("127.", 0) == 0 && host.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 struct Sink {
@@ -146,12 +148,17 @@ void HttpsRequest::Run() {
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status_);
+    char* effective = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+    std::string refusedRedirect =
+        result == CURLE_UNSUPPORTED_PROTOCOL && effective && url_ != effective ? effective : "";
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
     curl_slist_free_all(headers);
 
     if (cancel_.load()) error_ = "cancelled";
     else if (sink.tooLarge) error_ = "the answer is larger than " + std::to_string(options_.maxResponseBytes) + " bytes";
+    else if (!refusedRedirect.empty()) error_ = "refused a redirect to " + refusedRedirect + ": only HTTPS is followed";
     else if (!finished || result != CURLE_OK) error_ = errorText[0] ? errorText : curl_easy_strerror(result);
     else if (status_ < 200 || status_ >= 300) error_ = "the server answered " + std::to_string(status_);
     if (!error_.empty()) body_.clear();
