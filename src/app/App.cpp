@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,6 +13,7 @@
 #include <thread>
 
 #include "app/Scenes.h"
+#include "app/TemplateCheck.h"
 #include "data/DataCommands.h"
 #include "data/MyTime.h"
 #include "engine/audio/AudioSystem.h"
@@ -39,6 +43,29 @@
 namespace app {
 using namespace engine;
 
+namespace {
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a folder, not a file of commands";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot be read to the end";
+        return false;
+    }
+    text = s.str();
+    return true;
+}
+}  // namespace
+
 App::App(CommandLine options) : options_(std::move(options)) {}
 
 App::~App() {
@@ -54,6 +81,13 @@ bool App::Init() {
 
     std::string assets = options_.assetsDir.empty() ? std::string(RAGBRAWL_SOURCE_ASSETS) : options_.assetsDir;
     Resources::SetRoot(assets);
+    // A broken template would surface later as a physics assertion or a fighter without a body.
+    if (auto problems = TemplateCheck::CheckAll(); !problems.empty()) {
+        for (const std::string& p : problems) Log::Error(p);
+        Log::Error("the game cannot start with broken templates (", problems.size(), " problems)");
+        initFailure_ = 2;
+        return false;
+    }
 
     uint64_t seed = options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -90,14 +124,7 @@ bool App::Init() {
     }
     RegisterScenes();
 
-    std::string script = options_.run;
-    if (!options_.scriptFile.empty()) {
-        std::ifstream in(options_.scriptFile);
-        std::stringstream s;
-        s << in.rdbuf();
-        script = s.str() + (script.empty() ? "" : ";" + script);
-    }
-    script_.Load(script);
+    script_.Load(script_text_);
     return true;
 }
 
@@ -149,7 +176,17 @@ int App::Run() {
             return 1;
         }
     }
-    if (!Init()) return 1;
+    // A script that cannot be read is a usage error, found before anything starts.
+    script_text_ = options_.run;
+    if (!options_.scriptFile.empty()) {
+        std::string text, error;
+        if (!ReadScriptFile(options_.scriptFile, text, error)) {
+            std::cerr << "error: --script " << options_.scriptFile << ": " << error << std::endl;
+            return 2;
+        }
+        script_text_ = text + (script_text_.empty() ? "" : "\n" + script_text_);
+    }
+    if (!Init()) return initFailure_;
     return options_.headless ? RunHeadless() : RunWindowed();
 }
 

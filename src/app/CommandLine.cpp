@@ -15,7 +15,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--data-dir", out.dataDir, "folder of the save and the log");
     cli.add_option("--assets", out.assetsDir, "folder of the game's tables and templates");
     cli.add_option("--run", out.run, "console commands to run, separated by ';'");
-    cli.add_option("--script", out.scriptFile, "a file of console commands")->check(CLI::ExistingFile);
+    cli.add_option("--script", out.scriptFile, "a file of console commands");
     cli.add_option("--size", size, "frame size WxH (default 1280x720)");
     cli.add_option("--scene", out.startScene, "scene to start in (developer scenes: sandbox, gallery)");
     try {

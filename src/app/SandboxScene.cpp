@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LayoutPreview.h"
 #include "app/SandboxDirector.h"
 #include "app/SandboxKeyboard.h"
 #include "app/SandboxSystems.h"
@@ -137,6 +138,7 @@ void RegisterCommands() {
                });
     c.AddDumpSection("fighters", DumpFighters);
     fighters::RegisterWeaponCommands();
+    RegisterLayoutCommands();
 }
 
 }  // namespace
@@ -146,8 +148,13 @@ Stickman* SpawnSandboxFighter(float x, bool bot) {
     Physics::SyncTransforms();
     RaycastHit hit;
     if (Physics::Raycast({x, 200, 0}, Vector3::down(), hit, 400, Layers::GetMask("Ground"))) y = hit.point.y;
+    return SpawnSandboxFighter(Vector3{x, y, 0}, bot);
+}
+
+Stickman* SpawnSandboxFighter(Vector3 feet, bool bot) {
+    float x = feet.x;
     const fighters::FighterTemplate& def = fighters::FighterTemplate::Default();
-    Stickman* s = fighters::StickmanBuilder::Build(def, {x, y, 0});
+    Stickman* s = fighters::StickmanBuilder::Build(def, feet);
     // As the level's fighter factory will: 0.9 of the template's jump, health 100.
     s->movement->jumpForce = def.jumpForce * 0.9f;
     s->heroID = -1;

@@ -45,6 +45,14 @@ void CameraFollow::LateUpdate() {
         if (s && s->hip) hips.push_back(s->hip->position());
     if (hips.empty()) return;
     Framing f = Frame(hips);
+    if (bounded_) {
+        // A view taller than the arena would have to show beyond it: cap the size first.
+        float maxSize = std::max(5.0f, (maxY_ - minY_) * 0.5f);
+        float aspect = std::max(0.1f, mainCam->aspect());
+        maxSize = std::min(maxSize, std::max(5.0f, (maxX_ - minX_) * 0.5f / aspect));
+        f.size = std::min(f.size, maxSize);
+        f.position = Clamp(f.position, f.size, aspect);
+    }
     float smooth = CameraSmoothTime * Time::timeScale();
     float dt = Time::deltaTime();
     if (dt <= 0) return;
@@ -54,6 +62,24 @@ void CameraFollow::LateUpdate() {
     Vector3 velocity;
     Transform* t = transform();
     t->localPosition = Vector3::SmoothDamp(t->localPosition, f.position, velocity, smooth, 300, dt);
+}
+
+void CameraFollow::SetBounds(float minX, float maxX, float minY, float maxY) {
+    bounded_ = maxX > minX && maxY > minY;
+    minX_ = minX;
+    maxX_ = maxX;
+    minY_ = minY;
+    maxY_ = maxY;
+}
+
+Vector3 CameraFollow::Clamp(Vector3 p, float size, float aspect) const {
+    if (!bounded_) return p;
+    float halfW = size * aspect, halfH = size;
+    auto fit = [](float v, float lo, float hi, float half) {
+        if (hi - lo <= 2 * half) return (lo + hi) * 0.5f;
+        return std::clamp(v, lo + half, hi - half);
+    };
+    return {fit(p.x, minX_, maxX_, halfW), fit(p.y, minY_, maxY_, halfH), p.z};
 }
 
 void CameraFollow::ResetCamera() {

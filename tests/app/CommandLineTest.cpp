@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "support/RunGame.h"
@@ -100,4 +101,41 @@ TEST(CommandLineTest, WriteSurvivesSigkill) {
     ASSERT_TRUE(WIFSIGNALED(status));
     auto get = RunGame({"--headless", "--data-dir", d, "--run", "kv get Coin"});
     EXPECT_EQ(Lines(get.out), (std::vector<std::string>{"77"}));
+}
+
+TEST(CommandLineTest, UnusableFilesFailWithStatusTwo) {
+    testsupport::TempDir dir;
+    std::string d = dir.path().string();
+    std::filesystem::create_directories(dir / "folder");
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--script", (dir / "missing.txt").string()}, "missing.txt"},
+        {{"--script", (dir / "folder").string()}, "folder"},
+        {{"--run", "screenshot " + (dir / "no-such-folder" / "shot.png").string()}, "shot.png"},
+        {{"--run", "screenshot " + (dir / "folder").string()}, "folder"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless", "--data-dir", d};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto run = RunGame(args);
+        EXPECT_EQ(run.status, 2) << c.mentions << ": " << run.err;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("screenshot "), std::string::npos) << run.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+}
+
+TEST(CommandLineTest, ScriptFileRunsBeforeRunAndCommentsEndAtTheLine) {
+    testsupport::TempDir dir;
+    {
+        std::ofstream f(dir / "s.txt");
+        f << "# a comment line; kv get Hidden\nkv set A 1 int # trailing; kv set B 2 int\nkv get A\nkv get B";
+    }
+    auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--script", (dir / "s.txt").string(), "--run",
+                        "kv get A"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"1", "absent", "1"}));
 }
