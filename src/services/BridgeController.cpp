@@ -33,9 +33,6 @@ void BridgeController::Awake() {
         engine::Log::Info("analytics: no data folder; events are dropped");
         return;
     }
-    const ServiceSettings& settings = ServiceSettings::Shared();
-    sink_.rotateBytes = settings.analyticsRotateBytes;
-    sink_.keepRotated = settings.analyticsKeepRotated;
     // The local sink needs no dependency check: analytics is ready once its file is open.
     isAnalyticsReady = sink_.Open(file);
 }

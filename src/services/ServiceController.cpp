@@ -61,6 +61,9 @@ void ServiceController::CheckDependencies() {
     if (dependencyStatus != "available") {
         Log::Info("analytics: ", dependencyStatus, "; analytics stays off for this run");
     } else {
+        const ServiceSettings& settings = ServiceSettings::Shared();
+        bridge->sink().rotateBytes = settings.analyticsRotateBytes;
+        bridge->sink().keepRotated = settings.analyticsKeepRotated;
         bridge->isAnalyticsReady = true;
         bridge->TrackingDataGame("app_open");
         SetUploadEndpoint(AnalyticsEndpoint());
