@@ -30,6 +30,7 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/hazards/HazardCommands.h"
 
 namespace app {
 using namespace engine;
@@ -94,7 +95,8 @@ nlohmann::json DumpFighters() {
 
 void RegisterCommands() {
     Console& c = Console::instance();
-    c.Register("spawn", "spawn dummy X", "a fighter of team 1 without a brain, standing on the floor at x = X",
+    c.Register("spawn", "spawn dummy X | spawn bot X DIFFICULTY [WEAPON]",
+               "a fighter of team 1 at x = X: a dummy without a brain, or a bot (difficulty -1 to 4) hunting the player",
                [](const CommandArgs& a) {
                    if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x) { return SpawnSandboxFighter(x, true); });
                    a.Expect(2, 2, "spawn dummy X");
@@ -138,6 +140,7 @@ void RegisterCommands() {
                });
     c.AddDumpSection("fighters", DumpFighters);
     fighters::RegisterWeaponCommands();
+    gameplay::hazards::RegisterHazardCommands();
     RegisterLayoutCommands();
 }
 
