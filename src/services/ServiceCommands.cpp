@@ -5,7 +5,9 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/UIRoot.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsUploader.h"
 #include "services/BridgeController.h"
@@ -162,6 +164,12 @@ CommandResult Rate(const CommandArgs& a) {
         return CommandResult::WaitFrames(2);
     }
     RateDialog* dialog = RateDialog::instance();
+    if (!dialog && what == "check") {
+        // A screen without its own dialog gets one for this scene, so the rule can be tried anywhere.
+        engine::GameObject* root = engine::GameObject::Create("RateDialogRoot");
+        root->AddComponent<engine::UIRoot>()->sortingOrder = 800;
+        dialog = RateDialog::Create(root->transform());
+    }
     if (!dialog) a.Fail("there is no rate dialog on this screen");
     if (what == "check") Print(dialog->CheckRate() ? "rate: the dialog opens" : "rate: the dialog stays closed");
     else if (what == "now") dialog->Rate();
