@@ -2,9 +2,13 @@
 // pacing in force untouched.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "services/ServicesFixture.h"
+
+#include <httplib.h>
 
 namespace {
 using services::AdsController;
@@ -91,6 +95,42 @@ TEST_F(RemoteConfigTest, AnEmptyValueIsReadAgainEveryThreeSeconds) {
     Advance(1.5);
     EXPECT_TRUE(controller->ischeckS3);
     EXPECT_EQ(store().GetFloat(AdsController::kTimeShowAdDefault), 50);
+}
+
+TEST_F(RemoteConfigTest, AConfiguredAddressWinsOverTheFileAndABadAnswerChangesNothing) {
+    httplib::Server server;
+    server.Get("/good", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"mobile_ads_android": {"timeIntersitialDefault": 40}})", "application/json");
+    });
+    server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(1 << 20, ' ') + "{}", "application/json");
+    });
+    server.Get("/fail", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto base = "http://127.0.0.1:" + std::to_string(port);
+    struct Row {
+        const char* path;
+        float interval;
+    } rows[] = {{"/good", 40}, {"/huge", 20}, {"/fail", 20}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        TearDown();
+        SetUp();
+        WriteConfig(R"({"mobile_ads_android": {"timeIntersitialDefault": 99}})");  // not used
+        store().SetString(services::ServiceController::kRemoteConfigUrlKey, base + row.path);
+        MakeServices();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!controller->ischeckS3 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            eng().Frame(1.0f / 60);
+        }
+        ASSERT_TRUE(controller->ischeckS3);
+        EXPECT_EQ(AdsController::TimeShowAdDefault(), row.interval);
+    }
+    server.stop();
+    thread.join();
 }
 
 }  // namespace
