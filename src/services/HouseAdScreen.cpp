@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/GameData.h"
+#include "data/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIAnchor.h"
@@ -41,6 +43,12 @@ UILabel* Label(Transform* parent, const std::string& name, const std::string& te
     l->color = color;
     l->depth = depth;
     return l;
+}
+
+// A language key's text in the current pack, or the words themselves when the pack lacks it.
+std::string Text(const std::string& keyOrText) {
+    std::string t = data::GameData::GetText(keyOrText);
+    return t.empty() ? keyOrText : t;
 }
 
 // The promotion card shared by both full-screen panels.
@@ -87,7 +95,11 @@ void HouseAdScreen::Build(const ServiceSettings& settings) {
     // No collider: taps on the strip reach the game's own buttons below.
     UISprite* strip = Sprite(banner->transform(), "Strip", "panel dark", {0, 0}, {settings.bannerWidth, settings.bannerHeight}, 1);
     Label(strip->transform(), "Tag", "[b]AD[/b]", {-settings.bannerWidth * 0.5f + 26, 0}, 16, kGold, 2);
-    bannerText_ = Label(strip->transform(), "Text", "", {14, 0}, 19, kCaption, 2);
+    bannerText_ = Label(strip->transform(), "Text", "", {18, 0}, 19, kCaption, 2);
+    // Long captions shrink into the strip instead of spilling over its edges.
+    bannerText_->overflow = UILabelOverflow::ShrinkContent;
+    bannerText_->width = settings.bannerWidth - 80;
+    bannerText_->height = settings.bannerHeight - 10;
     banner_ = banner;
     banner->SetActive(false);
 
@@ -122,8 +134,10 @@ void HouseAdScreen::Build(const ServiceSettings& settings) {
 void HouseAdScreen::Fill(GameObject* panel, const HousePromotion& promotion) {
     Transform* card = panel->transform()->Find("Card");
     card->Find("Picture")->gameObject()->GetComponent<UISprite>()->spriteName = promotion.sprite;
-    card->Find("Title")->gameObject()->GetComponent<UILabel>()->text = "[b]" + promotion.title + "[/b]";
-    card->Find("Text")->gameObject()->GetComponent<UILabel>()->text = promotion.text;
+    std::string title = Text(promotion.title);
+    if (!promotion.name.empty()) title = data::FormatText(title, Text(promotion.name));
+    card->Find("Title")->gameObject()->GetComponent<UILabel>()->text = "[b]" + title + "[/b]";
+    card->Find("Text")->gameObject()->GetComponent<UILabel>()->text = Text(promotion.text);
 }
 
 void HouseAdScreen::ShowInterstitial(const HousePromotion& promotion) {
@@ -147,7 +161,7 @@ void HouseAdScreen::ShowRewarded(const HousePromotion& promotion) {
 }
 
 void HouseAdScreen::ShowBanner(const std::string& text) {
-    bannerText_->text = text;
+    bannerText_->text = Text(text);
     banner_->SetActive(true);
 }
 

@@ -51,7 +51,8 @@ void HouseAds(const json& h, ServiceSettings& s) {
                 TableErrors::Report(ServiceSettings::kResource, "a house promotion lacks its sprite, title or text");
                 continue;
             }
-            s.promotions.push_back({p["sprite"], p["title"], p["text"]});
+            std::string name = p.value("name", json()).is_string() ? p["name"].get<std::string>() : "";
+            s.promotions.push_back({p["sprite"], p["title"], p["text"], name});
         }
     }
     if (auto it = h.find("banners"); it != h.end() && it->is_array())
@@ -82,8 +83,8 @@ ServiceSettings ServiceSettings::FromText(const std::string& text) {
         Number(root, "remoteConfigMaxBytes", s.remoteConfigMaxBytes, 256, 16 * 1024 * 1024);
     }
     // The house ads always have something to show.
-    if (s.promotions.empty()) s.promotions.push_back({"spin wheel", "SPIN THE LUCKY WHEEL", "Coins and boosters wait in the menu."});
-    if (s.banners.empty()) s.banners.push_back("Ragbrawl: new heroes in the hero shop");
+    if (s.promotions.empty()) s.promotions.push_back({"spin wheel", "lbspinpopuptitle", "lbspindesc", ""});
+    if (s.banners.empty()) s.banners.push_back("tip8");
     return s;
 }
 

@@ -7,10 +7,13 @@
 
 namespace services {
 
+// Title, text and name are keys of the language pack (the name fills "{0}" of the title), or
+// plain text when the pack has no such key.
 struct HousePromotion {
     std::string sprite;
     std::string title;
     std::string text;
+    std::string name;
 };
 
 struct ServiceSettings {
