@@ -2,21 +2,21 @@
 
 #include "app/GalleryScene.h"
 #include "app/SandboxScene.h"
-#include "app/StartScreen.h"
-
-#include "data/DataObjects.h"
 #include "engine/core/SceneManager.h"
-#include "services/ServiceObjects.h"
+#include "screens/LoadingScene.h"
+#include "screens/MenuCommands.h"
+#include "screens/MenuScene.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    // Stands in for the loading scene until the menu exists.
-    scenes.Register("start", 0, [](engine::Scene&) {
-        services::CreateServiceObjects();
-        data::CreateDataObjects();
-        BuildStartScreen();
-    });
+    scenes.Register("loading", 0, screens::BuildLoadingScene);
+    scenes.Register("menu", 1, screens::BuildMenuScene);
+    static bool commands = false;
+    if (!commands) {
+        screens::RegisterMenuCommands();
+        commands = true;
+    }
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
     RegisterSandboxScene(scenes);

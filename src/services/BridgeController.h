@@ -2,6 +2,7 @@
 // The façade through which game code reaches the studio services. For now it carries
 // analytics: readiness, events and user properties, recorded by a local sink.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,23 @@ public:
     // else as a number when that is not -1; one with nothing set is left out.
     void TrackingDataGame(const std::string& name, const std::vector<Parameter>& parameters);
     void UserPropertyData(const std::string& name, const std::string& value);
+
+    // Ads and store links until the services work lands: no ad network, so an interstitial
+    // closes at once and a rewarded video counts as watched at once.
+    bool ischeckS3 = true;  // the ad settings are applied
+    bool ShowIntersitialAd(std::function<void()> onClosed) {
+        if (onClosed) onClosed();
+        return false;
+    }
+    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {}) {
+        if (onRewarded) onRewarded();
+        if (onClosed) onClosed();
+        return true;
+    }
+    void ShowBannerAd() {}
+    void HideBannerAD() {}
+    void RateGame() { TrackingDataGame("rate_game"); }
+    void Moregames() { TrackingDataGame("more_games"); }
 
 private:
     static engine::Ref<BridgeController>& Instance();
