@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPath.h"
 #include "engine/ui/UISpace.h"
 #include "engine/ui/UISystem.h"
@@ -90,7 +91,11 @@ std::vector<std::string> LayoutProblems() {
         float minX = std::min(lo.x, hi.x), maxX = std::max(lo.x, hi.x);
         float minY = std::min(lo.y, hi.y), maxY = std::max(lo.y, hi.y);
         const float slack = 1;
-        if (minX < -slack || minY < -slack || maxX > 1280 + slack || maxY > 720 + slack)
+        // What a clipping panel (a scroll view) cuts off is meant to be cut off.
+        UIPanel* clip = nullptr;
+        for (Transform* p = info.widget->transform(); p && !clip; p = p->parent())
+            if (auto* panel = p->gameObject()->GetComponent<UIPanel>(); panel && panel->clipped()) clip = panel;
+        if (!clip && (minX < -slack || minY < -slack || maxX > 1280 + slack || maxY > 720 + slack))
             problems.push_back("off screen: " + path);
         auto* l = dynamic_cast<UILabel*>(info.widget);
         if (!l || l->text.empty() || l->overflow != UILabelOverflow::ShrinkContent) continue;

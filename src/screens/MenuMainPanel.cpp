@@ -26,7 +26,7 @@ GameObject* IconButton(Transform* parent, const std::string& name, const std::st
                        const std::string& captionKey, std::function<void()> onClick) {
     UIButton* b = mw::Button(parent, name, "icon nv", pos, {104, 104}, std::move(onClick));
     mw::Sprite(b->transform(), "Icon", icon, {0, 0}, {70, 70}, 4);
-    mw::Caption(b->transform(), "Caption", captionKey, {0, -74}, {150, 34}, 22, kPale, "[b]", 5);
+    mw::Caption(b->transform(), "Caption", captionKey, {0, -72}, {138, 30}, 21, kPale, "[b]", 5);
     return b->gameObject();
 }
 

@@ -56,12 +56,12 @@ void BuildDemoFight(MenuUI* ui) {
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = 9;
     camera->backgroundColor = Color::FromBytes(30, 34, 48);
-    cam->transform()->localPosition = {-5, 5.5f, -10};
+    cam->transform()->localPosition = {-3, 5.5f, -10};
 
     GameObject* visual = GameObject::CreateInactive("VisualMenu");
     auto* vm = visual->AddComponent<VisualMenu>();
     GameObject* back = GameObject::Create("Background", visual->transform());
-    back->transform()->localPosition = {-5, 5.5f, 0};
+    back->transform()->localPosition = {-3, 5.5f, 0};
     auto* picture = back->AddComponent<SpriteRenderer>();
     picture->size = {34, 19};
     picture->color = Color(0.75f, 0.75f, 0.8f, 1);
@@ -70,12 +70,13 @@ void BuildDemoFight(MenuUI* ui) {
     for (int w = 0; w < kWorlds; ++w) {
         vm->sprNen.push_back("m" + std::to_string(w));
         GameObject* g = GameObject::Create("Ground" + std::to_string(w), visual->transform());
-        Block(g->transform(), "Floor", {0, -3}, {30, 6}, Color::FromBytes(kGround[w][0], kGround[w][1], kGround[w][2]));
+        Block(g->transform(), "Floor", {-3, -3}, {40, 6}, Color::FromBytes(kGround[w][0], kGround[w][1], kGround[w][2]));
         vm->visualGroundGroup.push_back(g);
     }
     Color stone = Color::FromBytes(92, 98, 112);
-    Block(visual->transform(), "Wall Left", {-16.5f, 14}, {3, 40}, stone);
-    Block(visual->transform(), "Wall Right", {16.5f, 14}, {3, 40}, stone);
+    // The walls stand just outside the view.
+    Block(visual->transform(), "Wall Left", {-21, 14}, {3, 40}, stone);
+    Block(visual->transform(), "Wall Right", {15, 14}, {3, 40}, stone);
     ui->mVisual = visual;
 }
 }  // namespace
