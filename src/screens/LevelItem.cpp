@@ -34,7 +34,6 @@ LevelItem* LevelItem::Build(Transform* grid, int levelId) {
     UISprite* shade = mw::Sprite(lock->transform(), "Shade", "panel dark", {0, 0}, {150, 150}, 5);
     shade->type = UISpriteType::Sliced;
     shade->border = 24;
-    shade->color = Color(1, 1, 1, 0.85f);
     mw::Sprite(lock->transform(), "Lock", "lock", {0, 4}, {70, 70}, 6);
     item->locker = lock;
     go->AddComponent<UIButton>()->onClick.Add([item] { item->SelectItem(); });

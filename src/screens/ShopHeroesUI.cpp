@@ -100,9 +100,10 @@ ShopHeroesUI* ShopHeroesUI::Build(Transform* parent) {
         black = Bar(u, (std::string(title) + "Black").c_str(), "bar bg", y + 20, Color::white(), 3);
         blue = Bar(u, (std::string(title) + "Blue").c_str(), "bar blue", y + 20, Color(1, 1, 1, 0.35f), 4);
         bar = Bar(u, (std::string(title) + "Bar").c_str(), "bar fill", y + 20, fill, 5);
-        UIButton* b = mw::Button(u, button, "btnupgrade2", {120, y + 60}, {200, 64}, onUpgrade);
-        mw::Sprite(b->transform(), "Coin", "coin", {-66, 0}, {36, 36}, 4);
-        price = mw::Label(b->transform(), "Price", "", {20, 0}, {120, 44}, 28, Color::white(), 5);
+        UIButton* b = mw::Button(u, button, "btnupgrade2", {120, y + 56}, {210, 84}, onUpgrade);
+        mw::Caption(b->transform(), "Caption", "upgrade", {0, 18}, {190, 30}, 22, Color::white(), "[b]", 5);
+        mw::Sprite(b->transform(), "Coin", "coin", {-60, -14}, {32, 32}, 4);
+        price = mw::Label(b->transform(), "Price", "", {20, -14}, {120, 36}, 26, Color::white(), 5);
         box = b;
         object = b->gameObject();
         max = mw::Caption(u, std::string(title) + "Max", "maxthis", {120, y + 60}, {180, 44}, 30,
