@@ -151,14 +151,41 @@ void RegisterMenuCommands() {
                    FPSDisplay::instance->SetOverlay(v == "on");
                    return CommandResult::Ok();
                });
-    c.Register("menu", "menu daily|goal KIND AMOUNT|offer|back",
-               "menu actions for scripts: reopen the daily check, add to a daily "
-               "goal, force the hero offer, press Escape",
+    c.Register("menu", "menu daily|goal KIND AMOUNT|offer|back|return normal|endless|tryworld|tryhero N",
+               "menu actions for scripts: reopen the daily check, add to a daily goal, force the hero offer, press "
+               "Escape, or come back to the menu as from a run of that mode (world N, or hero N)",
                [](const CommandArgs& a) {
-                   a.Expect(1, 3, "menu daily|goal KIND AMOUNT|offer|back");
+                   a.Expect(1, 3, "menu daily|goal KIND AMOUNT|offer|back|return MODE [N]");
+                   const std::string& op = a.Str(0, "operation");
+                   if (op == "return") {
+                       a.Expect(2, 3, "menu return normal|endless|tryworld|tryhero N");
+                       auto* cfg = data::GameConfig::instance();
+                       if (!cfg) a.Fail("no GameConfig in this run");
+                       const std::string& mode = a.Str(1, "MODE");
+                       int n = a.has(2) ? a.Int(2, "N") : 0;
+                       cfg->TryFreeHero = -1;
+                       if (mode == "normal") {
+                           cfg->SelectingMode = data::GAME_MODE::NORMAL;
+                           cfg->SelectingWorld = n;
+                       } else if (mode == "endless") {
+                           cfg->SelectingMode = data::GAME_MODE::ENDLESS;
+                           cfg->SelectingWorld = cfg->SelectingLevel = -1;
+                       } else if (mode == "tryworld") {
+                           cfg->SelectingMode = data::GAME_MODE::TRYFREE;
+                           cfg->TryFreeMap = cfg->SelectingWorld = n;
+                       } else if (mode == "tryhero") {
+                           cfg->SelectingMode = data::GAME_MODE::TRYFREE;
+                           cfg->TryFreeHero = n;
+                           cfg->TryFreeMap = cfg->SelectingWorld = 0;
+                       } else {
+                           a.Fail("MODE must be normal, endless, tryworld or tryhero, not \"" + mode + "\"");
+                       }
+                       cfg->fromGameplay = true;
+                       Engine::current().sceneManager.LoadScene("menu");
+                       return CommandResult::WaitFrames(3);
+                   }
                    MenuUI* m = MenuUI::instance.get();
                    if (!m) a.Fail("no menu in this scene");
-                   const std::string& op = a.Str(0, "operation");
                    if (op == "daily") {
                        m->CheckDaily();
                    } else if (op == "goal") {

@@ -147,3 +147,41 @@ TEST(MenuScreensTest, LevelGridShowsStarsAndLocks) {
     EXPECT_FALSE(shown("Level1/Locker/Lock"));
     EXPECT_EQ(last["menu"]["selectedWorld"], 0);
 }
+
+TEST(MenuScreensTest, ComingBackFromARunOpensWhereThePlayerLeft) {
+    struct Case {
+        const char* mode;
+        json open;
+        int selectedWorld;
+    } cases[] = {
+        {"normal 2", {"levels"}, 2},
+        {"endless", {"main"}, -1},  // the hero offer showed at the first start, not again within 300 s
+        {"tryworld 3", {"worlds"}, -1},
+        {"tryhero 5", {"main", "heroShop"}, -1},
+    };
+    for (const Case& c : cases) {
+        MenuRun game;
+        game.Setup(kPlayer);
+        auto run = game.Run(std::string("frames 12; menu return ") + c.mode + "; wait 0.5; dump");
+        ASSERT_EQ(run.status, 0) << run.err;
+        json menu = LastMenu(run.out);
+        EXPECT_EQ(menu["open"], c.open) << c.mode;
+        EXPECT_EQ(menu["selectedWorld"], c.selectedWorld) << c.mode;
+        if (std::string(c.mode) == "tryhero 5") EXPECT_EQ(menu["heroShop"]["hero"], 0) << "no hero in use";
+    }
+}
+
+TEST(MenuScreensTest, WorldsListCentresTheFurthestWorldOrTheFirstDuringTheTutorial) {
+    struct Case {
+        int tutorial;
+        int centred;
+    } cases[] = {{-1, 3}, {0, 0}};
+    for (const Case& c : cases) {
+        MenuRun game;
+        game.Setup(std::string(kPlayer) + "; kv set CurrentHighestWorld 3 int; kv set GameTutorial " +
+                   std::to_string(c.tutorial) + " int");
+        auto run = game.Run("frames 12; press ButtonLater; press ButtonSelectLevels; wait 1; dump");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(LastMenu(run.out)["centredWorld"], c.centred) << "tutorial step " << c.tutorial;
+    }
+}
