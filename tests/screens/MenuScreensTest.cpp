@@ -185,3 +185,33 @@ TEST(MenuScreensTest, WorldsListCentresTheFurthestWorldOrTheFirstDuringTheTutori
         EXPECT_EQ(LastMenu(run.out)["centredWorld"], c.centred) << "tutorial step " << c.tutorial;
     }
 }
+
+TEST(MenuScreensTest, DailyMissionClaimsPayEveryReachedStage) {
+    // Goal 0 (campaign kills): stages 10 25 50 100, rewards 50 100 200 350.
+    MenuRun game;
+    game.Setup("kv set TutorialFirstTime 1 int; kv set GameTutorial -1 int; kv set DailyBonus 1:1:2999:0 text");
+    auto run = game.Run(
+        "frames 12; press ButtonLater; menu goal 0 30; frames 2; dump; press ButtonDailyMissions; frames 2; dump; "
+        "press Mission1/ButtonClaim; frames 3; dump; menu goal 0 70; frames 2; press Mission1/ButtonClaim; frames 5; dump; "
+        "data dump");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = MenuRun::Dumps(run.out, "menu");
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_TRUE(dumps[0]["menu"]["missions"]["badge"].get<bool>());
+    auto widget = [](const json& d, const std::string& end) {
+        for (const auto& w : d["ui"]["widgets"])
+            if (w["path"].get<std::string>().ends_with(end)) return w;
+        return json();
+    };
+    // A claimable entry comes first; the bar is full at most.
+    EXPECT_EQ(widget(dumps[1], "Grid/Mission1/Prog")["text"], "[b][FFFD00FF]30[-]/10");
+    EXPECT_FLOAT_EQ(widget(dumps[1], "Mission1/Progress/Fill")["w"].get<float>(), 74 * 3);
+    EXPECT_EQ(dumps[2]["menu"]["coins"], 150);
+    EXPECT_FALSE(dumps[2]["menu"]["missions"]["badge"].get<bool>());
+    EXPECT_EQ(widget(dumps[2], "Grid/Mission1/Prog")["text"], "[b][FFFD00FF]30[-]/50");
+    EXPECT_EQ(dumps[2]["menu"]["missions"]["goals"][0]["lastStage"], 1);
+    // The last two stages at once: the goal is done and leaves the list.
+    EXPECT_EQ(dumps[3]["menu"]["coins"], 150 + 200 + 350);
+    EXPECT_TRUE(dumps[3]["menu"]["missions"]["goals"][0]["done"].get<bool>());
+    EXPECT_TRUE(widget(dumps[3], "Grid/Mission1/Prog").is_null());
+}
