@@ -152,7 +152,7 @@ bool App::InitDrawing() {
 
 void App::RegisterScenes() {
     RegisterGameScenes(engine_->sceneManager);
-    engine_->LoadSceneNow(options_.startScene.empty() ? "start" : options_.startScene);
+    engine_->LoadSceneNow(options_.startScene.empty() ? "loading" : options_.startScene);
 }
 
 int App::Run() {

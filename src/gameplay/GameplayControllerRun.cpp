@@ -434,7 +434,7 @@ void LoadMenu(bool fromGameplay) {
     Time::SetTimeScale(1);
     if (auto* config = data::GameConfig::instance()) config->fromGameplay = fromGameplay;
     SceneManager& scenes = Engine::current().sceneManager;
-    if (!scenes.LoadSceneWithFade("menu", 1.0f, Color::clear())) scenes.LoadSceneWithFade("start", 1.0f, Color::clear());
+    scenes.LoadSceneWithFade("menu", 1.0f, Color::clear());
 }
 }  // namespace
 
