@@ -67,7 +67,7 @@ json DumpGameplay() {
     out["state"] = GameplayStateName(gc->State());
     out["gameTimeRun"] = gc->gameTimeRun;
     out["timeCount"] = gc->timeCount;
-    out["kills"] = gc->controlStickman ? gc->controlStickman->killCount : 0;
+    out["kills"] = gc->runKills;
     out["coinsEarned"] = gc->coinsEarned;
     out["players"] = gc->players.size();
     out["weapons"] = gc->weapons.size();
@@ -102,7 +102,7 @@ json DumpGameplay() {
                           {"layouts", e->PrefabsIDs},
                           {"currentID", e->currentID},
                           {"botCount", e->botCount},
-                          {"kills", gc->controlStickman ? gc->controlStickman->killCount : 0},
+                          {"kills", gc->runKills},
                           {"best", gd ? gd->EndlessBest() : 0},
                           {"continueOffered", gc->alreadyShowContinue}};
     }

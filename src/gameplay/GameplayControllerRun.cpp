@@ -115,6 +115,7 @@ void GameplayController::PrepareNewGame() {
         cTweenMap = {};
     }
     coinsEarned = 0;
+    runKills = 0;
     resultStars = -1;
     lastWin = false;
     CreateEvironment();
@@ -298,6 +299,7 @@ void GameplayController::OnPlayerDie(Stickman* s, Stickman* attacker) {
     }
     Stickman* player = controlStickman.get();
     if (s->isBot) {
+        ++runKills;
         if (player) {
             ++player->killCount;
             SetLabel(lbGameKill, "[b]" + std::to_string(player->killCount));
