@@ -50,7 +50,9 @@ struct ServiceSettings {
 // What the command line says about the services.
 struct ServiceOptions {
     static inline bool noAds = false;     // --no-ads: no interstitials, no banner; rewards pay at once
-    static inline bool headless = false;  // ads show and close at once, links are only logged
+    // Ads show and close at once, links are only logged. Only a windowed game turns it off, so
+    // tests and tools that run the game in-process never wait on an ad or open a browser.
+    static inline bool headless = true;
 };
 
 }  // namespace services

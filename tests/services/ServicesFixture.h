@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         services::ServiceOptions::noAds = false;
-        services::ServiceOptions::headless = false;
+        services::ServiceOptions::headless = true;
         DataTest::TearDown();
         services::ServiceSettings::Reload();
     }
