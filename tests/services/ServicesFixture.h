@@ -18,6 +18,7 @@
 #include "services/HouseAdProvider.h"
 #include "services/RateController.h"
 #include "services/ServiceController.h"
+#include "services/ServiceOptions.h"
 #include "services/ServiceSettings.h"
 
 namespace testsupport {
