@@ -3,7 +3,6 @@
 
 namespace services {
 
-// What the command line says about the services.
 struct ServiceOptions {
     static inline bool noAds = false;     // --no-ads: no interstitials, no banner; rewards pay at once
     // Ads show and close at once, links are only logged. Only a windowed game turns it off, so
