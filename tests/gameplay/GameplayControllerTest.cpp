@@ -110,7 +110,7 @@ TEST_F(GameplayTest, ClearingTheArenaWinsPaysCoinsAndSavesStarsAndTheNextLevel) 
     EXPECT_TRUE(gd_->CheckHasLevel(0, 1));
     EXPECT_EQ(gd_->Coin(), coins + 20);
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::PLAYING);
-    RunFor(2.05f);
+    RunFor(5.0f);  // 2 s of game time, slowed by the kill's slow motion
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
 }
 
@@ -172,7 +172,7 @@ TEST_F(GameplayTest, TheHelpHeroIsOfferedOnTheThirdLossOfALevel) {
     auto lose = [&] {
         Play(gc);
         Kill(gc->controlStickman.get());
-        RunFor(2.05f);
+        RunFor(5.0f);  // 2 s of game time, slowed by the kill's slow motion
         ASSERT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
     };
     lose();
