@@ -38,7 +38,7 @@
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/StickmanGravity.h"
-#include "services/ServiceSettings.h"
+#include "services/ServiceOptions.h"
 
 namespace app {
 using namespace engine;
