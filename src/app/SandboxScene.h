@@ -19,6 +19,7 @@ void RegisterSandboxScene(engine::SceneManager& scenes);
 
 // A fighter made the way the level's fighter factory makes one: player (team 0) or a bot
 // without a brain (team 1), feet on the ground under x.
-fighters::Stickman* SpawnSandboxFighter(float x, bool bot, int team = 1);
+// A bot's look follows `look` (its difficulty) and its team, so different bots look apart.
+fighters::Stickman* SpawnSandboxFighter(float x, bool bot, int team = 1, int look = 0);
 
 }  // namespace app
