@@ -528,6 +528,11 @@ bool StickmanAI::CheckToAttack() {
 void StickmanAI::FixedUpdate() {
     Stickman* s = stickman.get();
     if (!s || !movement || !target_ || !target_->torso || !s->torso || !s->isAlive()) return;
+    // No blows or shots wasted on a corpse: the next decision finds another enemy.
+    if (!target_->isAlive()) {
+        movement->StopAttack();
+        return;
+    }
     Weapon* w = HeldWeapon();
     if (!w || w->type == WEAPON_TYPE::MEELE) {
         CheckToAttack();

@@ -1,5 +1,7 @@
 #include "fighters/Weapon.h"
 
+#include <cmath>
+
 #include "data/GameConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -49,6 +51,22 @@ void Weapon::Awake() {
 void Weapon::Update() {
     if (!laserAttacking) return;
     if (rules::LaserUpkeep(timeDelayZ, currentNumRounds, Time::deltaTime(), attackDelay)) StopAttack();
+}
+
+void Weapon::FixedUpdate() {
+    if (!holder) Topple();
+}
+
+void Weapon::Topple() {
+    Rigidbody* rb = rigidBody.get();
+    if (!rb || rb->isKinematic()) return;
+    constexpr float kRestSpeed = 0.4f, kUpright = 25;
+    if (rb->velocity().magnitude() > kRestSpeed || std::fabs(rb->angularVelocity().z) > 0.5f) return;
+    // The weapon's length lies along its y axis: upright when that axis is within 25 degrees of vertical.
+    float angle = std::fmod(std::fabs(rb->rotation()), 180.0f);
+    if (angle > kUpright && angle < 180 - kUpright) return;
+    float side = rb->rotation() >= 0 ? 1.0f : -1.0f;
+    rb->SetAngularVelocity({0, 0, 2.5f * side});
 }
 
 void Weapon::OnCollisionEnter(const Collision& collision) {

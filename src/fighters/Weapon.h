@@ -82,9 +82,13 @@ public:
 
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    // A free weapon that came to rest balanced on its tip or grip tips over and lies down.
+    void Topple();
+
     std::vector<engine::Collider*> RawCols() const;
     void Fire(float offset, float angle, bool launch);
     engine::Routine RepickDelay(engine::Ref<StickmanHolder> oldHand, engine::Ref<Stickman> oldHolder);
