@@ -3,6 +3,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "app/LayoutPreview.h"
 #include "app/SandboxDirector.h"
 #include "app/SandboxKeyboard.h"
 #include "app/SandboxSystems.h"
@@ -33,6 +34,7 @@
 #include "gameplay/GameTimeManager.h"
 #include "gameplay/WorldBackdrop.h"
 #include "gameplay/WorldPalette.h"
+#include "gameplay/hazards/HazardCommands.h"
 
 namespace app {
 using namespace engine;
@@ -192,6 +194,8 @@ void RegisterCommands() {
                               {"shake", shake ? shake->heldAmount() : 0.0f}};
     });
     fighters::RegisterWeaponCommands();
+    gameplay::hazards::RegisterHazardCommands();
+    RegisterLayoutCommands();
 }
 
 }  // namespace
@@ -201,8 +205,13 @@ Stickman* SpawnSandboxFighter(float x, bool bot, int team, int look) {
     Physics::SyncTransforms();
     RaycastHit hit;
     if (Physics::Raycast({x, 200, 0}, Vector3::down(), hit, 400, Layers::GetMask("Ground"))) y = hit.point.y;
+    return SpawnSandboxFighter(Vector3{x, y, 0}, bot, team, look);
+}
+
+Stickman* SpawnSandboxFighter(Vector3 feet, bool bot, int team, int look) {
+    float x = feet.x;
     const fighters::FighterTemplate& def = fighters::FighterTemplate::Default();
-    Stickman* s = fighters::StickmanBuilder::Build(def, {x, y, 0});
+    Stickman* s = fighters::StickmanBuilder::Build(def, feet);
     // As the level's fighter factory will: 0.9 of the template's jump, health 100.
     s->movement->jumpForce = def.jumpForce * 0.9f;
     s->heroID = -1;

@@ -6,6 +6,9 @@
 
 #include "data/DataObjects.h"
 #include "engine/core/SceneManager.h"
+#include "gameplay/GameplayCommands.h"
+#include "gameplay/GameplayScene.h"
+#include "gameplay/TutorialScene.h"
 #include "services/ServiceObjects.h"
 
 namespace app {
@@ -17,6 +20,9 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
         data::CreateDataObjects();
         BuildStartScreen();
     });
+    scenes.Register("gameplay", 2, gameplay::BuildGameplayScene);
+    scenes.Register("tutorial", 3, gameplay::BuildTutorialScene);
+    gameplay::RegisterGameplayCommands();
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
     RegisterSandboxScene(scenes);

@@ -90,6 +90,7 @@ void StickmanAI::UseUnarmedValues() {
 }
 
 void StickmanAI::SetDifficulty(int diff) {
+    diff = ai::ClampDifficulty(diff);
     diffculty = diff;
     FindStickman();
     decideMoveRate = ai::DecideMoveRate(diff, decideMoveRate);

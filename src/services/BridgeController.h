@@ -2,6 +2,7 @@
 // The façade through which game code reaches the studio services. For now it carries
 // analytics: readiness, events and user properties, recorded by a local sink.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     // else as a number when that is not -1; one with nothing set is left out.
     void TrackingDataGame(const std::string& name, const std::vector<Parameter>& parameters);
     void UserPropertyData(const std::string& name, const std::string& value);
+
+    // Ads. `onClosed` is always called exactly once; a reward is paid only through `onRewarded`.
+    // No ad provider is wired yet: nothing is shown, the interstitial's continuation runs at once
+    // and a rewarded offer pays at once.
+    bool ShowIntersitialAd(std::function<void()> onClosed);
+    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {});
 
 private:
     static engine::Ref<BridgeController>& Instance();
