@@ -101,6 +101,7 @@ private:
     bool CheckWallBetween() const;
     bool TargetIsFighter() const;
     bool CheckToAttack();
+    bool AimSettled() const;
     void ReadEnemyStrike();
     void UpdatePatience(float dt);
 
