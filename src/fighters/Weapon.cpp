@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/GameConfig.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -51,6 +52,13 @@ void Weapon::Awake() {
 void Weapon::Update() {
     if (!laserAttacking) return;
     if (rules::LaserUpkeep(timeDelayZ, currentNumRounds, Time::deltaTime(), attackDelay)) StopAttack();
+}
+
+void Weapon::SetDrawLift(int lift) {
+    int delta = lift - drawLift_;
+    if (delta == 0) return;
+    for (RenderComponent* r : gameObject()->GetComponentsInChildren<RenderComponent>(true)) r->sortingOrder += delta;
+    drawLift_ = lift;
 }
 
 void Weapon::FixedUpdate() {
@@ -121,6 +129,7 @@ void Weapon::Joint(StickmanHolder* h) {
     if (!h || connectingJoint) return;
     holder = h;
     Stickman* s = HolderStickman();
+    SetDrawLift(s ? s->drawLift() : 0);
     for (auto& c : cols)
         if (c) c->SetEnabled(false);
     if (s) s->SetIngnoreColliders(RawCols(), true);
@@ -157,6 +166,7 @@ void Weapon::Joint(StickmanHolder* h) {
 
 void Weapon::DisJoint() {
     if (!connectingJoint) return;
+    SetDrawLift(0);
     Ref<StickmanHolder> oldHand = holder;
     Ref<Stickman> oldHolder = HolderStickman();
     StartCoroutine(RepickDelay(oldHand, oldHolder));
