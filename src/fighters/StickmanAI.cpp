@@ -559,6 +559,9 @@ void StickmanAI::FixedUpdate() {
     }
     Vector3 hand = s->Holder->transform()->position();
     Vector3 toEnemy = target_->torso->position() - hand;
+    // Harder bots aim a flame stream low, at the legs, where it catches (flameAimLift).
+    if (w->gType == GUN_TYPE::FLAME)
+        toEnemy.y += toEnemy.magnitude() * BotTuning::ByDifficulty(BotTuning::Shared().flameAimLift, diffculty);
     float u = Random::Range(-10.0f, 10.0f) * BotTuning::ByDifficulty(BotTuning::Shared().aimSpread, diffculty);
     movement->aim({toEnemy.x, toEnemy.y + u});
     ai::Burst burst{burstCooldown, burstCount};
