@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "gameplay/GameplayCommands.h"
 #include "gameplay/GameplayScene.h"
+#include "gameplay/TutorialScene.h"
 #include "services/ServiceObjects.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
         BuildStartScreen();
     });
     scenes.Register("gameplay", 2, gameplay::BuildGameplayScene);
+    scenes.Register("tutorial", 3, gameplay::BuildTutorialScene);
     gameplay::RegisterGameplayCommands();
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
