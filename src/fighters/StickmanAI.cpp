@@ -229,8 +229,10 @@ void StickmanAI::DecideNextMove() {
     Weapon* weapon = nullptr;
     bool sleeping = !readyAttack;
     if (!sleeping && enemyAlive) {
+        float torsoX = s->torso->position().x;
         for (Collider* c : Physics::OverlapSphere(s->torso->position(), checkDangerRange, Physics::kAllLayers))
-            if (c->CompareTag("Damage")) {
+            if (c->CompareTag("Damage") &&
+                ai::DangerInTheWay(torsoX, c->bounds().min().x, c->bounds().max().x, ai::kDangerReach)) {
                 danger = c;
                 break;
             }
@@ -283,6 +285,8 @@ void StickmanAI::ApplyMovement() {
             Show(s->stickngu, false);
             if (targetMovement->position().y > s->torso->position().y) movement->Down();
             else movement->Jump();
+            // Keep going toward the enemy, so the jump (or the duck) carries the bot past it.
+            if (target_ && target_->torso) movement->Move(target_->torso->position().x > s->torso->position().x ? 1.0f : -1.0f);
             break;
         case AI_MOVEMENT_STATE::PATROL: {
             Show(s->stickngu, false);

@@ -38,6 +38,13 @@ struct DifficultyScaling {
 };
 DifficultyScaling ScalingFor(int difficulty);
 
+// A danger seen within the search range matters only when the bot is about to step on or under
+// it: its span [dangerMinX, dangerMaxX] comes within `reach` of the torso, on either side (a bot
+// backing off its enemy must not back into it either). Taking every danger within the search
+// range (20 units) left bots hopping in place all fight long.
+bool DangerInTheWay(float torsoX, float dangerMinX, float dangerMaxX, float reach);
+inline constexpr float kDangerReach = 3.5f;
+
 // What a decision picks.
 enum class Decision { KEEP, IDLE, EVADE, TO_WEAPON, TO_ENEMY };
 Decision Decide(bool sleeping, bool enemyAlive, bool dangerNear, bool armed, bool freeWeaponFound);
