@@ -25,11 +25,6 @@ DifficultyScaling ScalingFor(int d) {
     return {0.7f + 0.1f * d, 0.8f + 0.05f * d, static_cast<float>(d), 0.1f * d, static_cast<float>(d)};
 }
 
-bool DangerInTheWay(float torsoX, float dangerMinX, float dangerMaxX, float reach) {
-    float gap = torsoX < dangerMinX ? dangerMinX - torsoX : torsoX > dangerMaxX ? torsoX - dangerMaxX : 0;
-    return gap <= reach;
-}
-
 Decision Decide(bool sleeping, bool enemyAlive, bool dangerNear, bool armed, bool freeWeaponFound) {
     if (sleeping) return Decision::KEEP;
     if (!enemyAlive) return Decision::IDLE;

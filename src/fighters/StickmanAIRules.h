@@ -16,6 +16,8 @@ inline constexpr float kWeaponSearchRange = 50.01052f;
 inline constexpr float kUnarmedRange = 4;
 inline constexpr float kArenaHalfWidth = 50;
 inline constexpr float kArenaFloor = -25;
+// How close ahead a danger's edge must be for the bot to leap over it.
+inline constexpr float kDangerLeapDistance = 1.5f;
 
 // Difficulty tiers run 0 to 4; -1 asks for the default decision pace. Every value from outside
 // (console, level table, endless stage) is clamped into this range where it enters.
@@ -37,13 +39,6 @@ struct DifficultyScaling {
     float dangerRangeAdd;
 };
 DifficultyScaling ScalingFor(int difficulty);
-
-// A danger seen within the search range matters only when the bot is about to step on or under
-// it: its span [dangerMinX, dangerMaxX] comes within `reach` of the torso, on either side (a bot
-// backing off its enemy must not back into it either). Taking every danger within the search
-// range (20 units) left bots hopping in place all fight long.
-bool DangerInTheWay(float torsoX, float dangerMinX, float dangerMaxX, float reach);
-inline constexpr float kDangerReach = 3.5f;
 
 // What a decision picks.
 enum class Decision { KEEP, IDLE, EVADE, TO_WEAPON, TO_ENEMY };

@@ -194,11 +194,6 @@ void RegisterGameplayCommands() {
         Controller(a).NextLevel();
         return CommandResult::WaitFrames(1);
     });
-    c.Register("menu", "menu", "leave the level for the menu (after the interstitial)", [](const CommandArgs& a) {
-        a.Expect(0, 0, "menu");
-        Controller(a).ToMenu();
-        return CommandResult::WaitFrames(1);
-    });
     c.Register("pause", "pause on|off", "pause the run, or resume it at once", [](const CommandArgs& a) {
         a.Expect(1, 1, "pause on|off");
         GameplayController& gc = Controller(a);

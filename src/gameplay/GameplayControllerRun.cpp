@@ -20,6 +20,7 @@
 #include "gameplay/IngameUIController.h"
 #include "gameplay/SupplyBox.h"
 #include "gameplay/TutorialController.h"
+#include "gameplay/hazards/CauGai.h"
 #include "services/BridgeController.h"
 
 namespace gameplay {
@@ -236,6 +237,7 @@ void GameplayController::startAfterCount() {
         case GAME_MODE::TRYFREE:
             break;
     }
+    for (hazards::CauGai* swing : Engine::current().FindObjectsOfType<hazards::CauGai>()) swing->StartSwing();
     OnCountdownEnded.Invoke();
     Show(groupItem, mode() != GAME_MODE::TRYFREE);
     StartGameTime();
@@ -432,7 +434,7 @@ void LoadMenu(bool fromGameplay) {
     Time::SetTimeScale(1);
     if (auto* config = data::GameConfig::instance()) config->fromGameplay = fromGameplay;
     SceneManager& scenes = Engine::current().sceneManager;
-    if (!scenes.LoadSceneWithFade("menu", 1.0f, Color::clear())) scenes.LoadSceneWithFade("start", 1.0f, Color::clear());
+    scenes.LoadSceneWithFade("menu", 1.0f, Color::clear());
 }
 }  // namespace
 

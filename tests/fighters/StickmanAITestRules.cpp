@@ -49,16 +49,6 @@ TEST(StickmanAIRules, DecisionOrderIsSleepEnemyDangerWeaponEnemy) {
             << c.sleeping << c.enemyAlive << c.danger << c.armed << c.freeWeapon;
 }
 
-TEST(StickmanAIRules, ADangerCountsOnlyWithinReachOnEitherSide) {
-    struct Case {
-        float torsoX, minX, maxX;
-        bool inTheWay;
-    };
-    for (Case c : {Case{0, -1, 1, true}, Case{5, 1.5f, 3, true}, Case{-5.1f, -1.5f, 3, false}, Case{-4.9f, -1.5f, 3, true},
-                   Case{12, -1.5f, 1.5f, false}, Case{-20, -1.5f, 1.5f, false}})
-        EXPECT_EQ(ai::DangerInTheWay(c.torsoX, c.minX, c.maxX, 3.5f), c.inTheWay) << c.torsoX << " " << c.minX;
-}
-
 TEST(StickmanAIRules, NearestFreeWeaponWithinReachNotOneJustThrown) {
     using W = ai::WeaponCandidate;
     EXPECT_EQ(ai::NearestWeapon({}), -1);
