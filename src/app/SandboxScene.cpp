@@ -4,7 +4,6 @@
 
 #include "app/LayoutPreview.h"
 #include "app/SandboxDirector.h"
-#include "app/SandboxKeyboard.h"
 #include "app/SandboxSystems.h"
 #include "data/GameConfig.h"
 #include "engine/console/Console.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/ui/UIRoot.h"
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
@@ -30,6 +30,8 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "input/InputController.h"
+#include "input/PlayerControlsBuilder.h"
 
 namespace app {
 using namespace engine;
@@ -222,7 +224,11 @@ void BuildSandboxScene(Scene&) {
     Block("Platform", {16, 8}, {10, 1.2f}, Color::FromBytes(120, 104, 88));
 
     auto* player = SpawnSandboxFighter(0, false);
-    GameObject::Create("Keyboard")->AddComponent<SandboxKeyboard>()->player = player;
+    // The player's controls as in a level: the on-screen sticks and buttons, keys and pads.
+    GameObject* ui = GameObject::Create("Controls");
+    ui->AddComponent<UIRoot>();
+    input::InputController* controls = input::BuildPlayerControls(ui->transform(), ui->transform());
+    controls->currentStickmanMovement = player->movement;
 }
 
 void RegisterSandboxScene(SceneManager& scenes) {

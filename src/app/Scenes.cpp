@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "gameplay/GameplayCommands.h"
 #include "gameplay/GameplayScene.h"
+#include "screens/IngameHudCommands.h"
 #include "services/ServiceObjects.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     });
     scenes.Register("gameplay", 2, gameplay::BuildGameplayScene);
     gameplay::RegisterGameplayCommands();
+    screens::RegisterIngameHudCommands();
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
     RegisterSandboxScene(scenes);

@@ -17,10 +17,10 @@
 #include "gameplay/CameraFollow.h"
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/SupplyBox.h"
 #include "gameplay/TutorialController.h"
 #include "services/BridgeController.h"
+#include "screens/IngameUIController.h"
 
 namespace gameplay {
 using namespace engine;

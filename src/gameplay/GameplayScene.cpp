@@ -14,9 +14,9 @@
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/Map.h"
 #include "gameplay/WorldBackdrop.h"
+#include "screens/IngameHudBuilder.h"
 #include "services/ServiceObjects.h"
 
 namespace gameplay {
@@ -64,7 +64,7 @@ void BuildGameplayScene(Scene&) {
     gc->camFollow = follow;
     gc->mapController = root->AddComponent<Map>();
     gc->supplyBoxMask = Layers::GetMask("SupplyBox");
-    gc->ingameUI = GameObject::Create("HUD")->AddComponent<IngameUIController>();
+    screens::BuildIngameHud(gc);
     root->AddComponent<AutoPlay>();
     root->SetActive(true);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The coin counter: it shows the stored coins, runs its number up or down to a new balance in
+// about a fifth of a second, and is the one gate every coin purchase goes through. A refused
+// purchase shakes the coin icon and plays the not-enough sound; it never changes the balance.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/UILabel.h"
+
+namespace screens {
+
+class CoinShowUI : public engine::Component {
+public:
+    static inline engine::Ref<CoinShowUI> instance;
+
+    engine::Ref<engine::UILabel> lbCoin;
+    int coinShow = 0;
+    int upCoinAmount = 1;
+    engine::Ref<engine::TweenRotation> twCoin;
+    // Refusals since the counter was made (the console and tests read it).
+    int refusals = 0;
+
+    // True when price < the stored coins. The caller subtracts the price itself.
+    bool CheckEnoughCoin(int price);
+    // The counter's check when one exists; the plain rule (without feedback) otherwise.
+    static bool Check(int price);
+    void ShowCoinLabel(int coin);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnChangeCoin(int coin);
+    uint64_t coinToken_ = 0;
+};
+
+}  // namespace screens
