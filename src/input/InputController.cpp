@@ -68,13 +68,7 @@ void InputController::Log(const char* command) {
     commands_.emplace_back(command);
 }
 
-const std::vector<std::string>& InputController::frameCommands() const {
-    if (commandsFrame_ != Time::frameCount()) {
-        commands_.clear();
-        commandsFrame_ = Time::frameCount();
-    }
-    return commands_;
-}
+const std::vector<std::string>& InputController::frameCommands() const { return commands_; }
 
 void InputController::Attack(Vector3 point) {
     if (!currentStickmanMovement) return;

@@ -61,7 +61,8 @@ public:
     void ButtonDown();
 
     fighters::Stickman* player() const;
-    // The movement commands given in the current frame ("MoveRight", "Jump", ...), oldest first.
+    // The commands given to the fighter in the last frame that gave any ("MoveRight", "Jump",
+    // ...), oldest first.
     const std::vector<std::string>& frameCommands() const;
 
     void Start() override;
@@ -84,8 +85,8 @@ private:
     bool held_[ControlBindings::kActionCount] = {};
     bool wasHeld_[ControlBindings::kActionCount] = {};
     bool stickWasPushed_ = false;
-    mutable std::vector<std::string> commands_;
-    mutable int64_t commandsFrame_ = -1;
+    std::vector<std::string> commands_;
+    int64_t commandsFrame_ = -1;
 };
 
 }  // namespace input
