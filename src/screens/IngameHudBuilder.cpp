@@ -219,6 +219,7 @@ void BuildBoosterGroup(IngameHudParts& p, input::InputController* controls) {
     }
     p.HudButton(slide->transform(), "ButtonShop", "plus", "", {0, -290}, {60, 60},
                 [](IngameUIController& h) { h.OpenBoosterShop(); });
+    slide->SetActive(false);
     if (p.gc) p.gc->groupItem = group;
 }
 

@@ -316,8 +316,15 @@ void IngameUIController::SetBoosters(int heal, int shield, int buff, int weapon)
 
 void IngameUIController::ShowHideBooster() {
     if (!boosterTween) return;
-    boosterTween->SetEnabled(true);
+    // Slid out, the panel is put away whole, so nothing of it lingers past the window's edge.
+    GameObject* slide = boosterTween->gameObject();
+    if (!slideToken_)
+        slideToken_ = boosterTween->onFinished.Add([this] {
+            if (!boosterShow && boosterTween) boosterTween->gameObject()->SetActive(false);
+        }, this);
     boosterShow = !boosterShow;
+    slide->SetActive(true);
+    boosterTween->SetEnabled(true);
     boosterTween->Play(boosterShow);
 }
 

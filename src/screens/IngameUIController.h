@@ -150,6 +150,7 @@ private:
     gameplay::GAMEPLAY_STATE shownState_ = gameplay::GAMEPLAY_STATE::NONE;
     int boosters_[4] = {0, 0, 0, 0};
     uint64_t stateToken_ = 0;
+    uint64_t slideToken_ = 0;
 };
 
 }  // namespace screens
