@@ -295,7 +295,8 @@ void InputController::UseBooster(int slot) {
     Stickman* s = player();
     if (!gd || !s) return;
     auto* gc = GameplayController::instance.get();
-    bool playing = gc && gc->State() == GAMEPLAY_STATE::PLAYING;
+    // The countdown runs in PLAYING with every fighter frozen: boosters wait for the fight.
+    bool playing = gc && gc->State() == GAMEPLAY_STATE::PLAYING && gc->timeCount < 0;
     int stage = gd->Tutorial();
     if (!playing && stage != 2) return;
     bool tutorialScene = Tutorial() != nullptr;
