@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/GameMusicPlayer.h"
+#include "screens/ShopAllUI.h"
 
 namespace screens {
 using namespace engine;
@@ -67,8 +68,17 @@ bool CoinShowUI::CheckEnoughCoin(int price) {
 }
 
 bool CoinShowUI::Check(int price) {
-    if (auto* c = instance.get()) return c->CheckEnoughCoin(price);
+    CoinShowUI* c = instance.get();
+    // The shop keeps its counter while closed (inactive, so it has not registered yet).
+    if (!c)
+        if (ShopAllUI* shop = ShopAllUI::instance(); shop && shop->coinUI) c = shop->coinUI->coinShow.get();
+    if (c) return c->CheckEnoughCoin(price);
     return price < StoredCoins();
+}
+
+void CoinShowUI::OnEnable() {
+    // Changes made while the counter was hidden show at once when it opens.
+    if (started()) ShowCoinLabel(StoredCoins());
 }
 
 }  // namespace screens

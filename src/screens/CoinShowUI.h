@@ -30,6 +30,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
