@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "fighters/Stickman.h"
+#include "fighters/StickmanAI.h"
 #include "fighters/Weapon.h"
 #include "fighters/WeaponBuilder.h"
 #include "fighters/WeaponLibrary.h"
@@ -78,10 +79,11 @@ void FrameBounds(const MapPrefab& m) {
 }
 
 CommandResult Layout(const CommandArgs& a) {
-    a.Expect(1, 2, "layout ID [play]");
+    a.Expect(1, 2, "layout ID [play|chase]");
     int id = a.Int(0, "ID");
-    bool play = a.has(1);
-    if (play && a.Str(1, "MODE") != "play") a.Fail("the second word may only be play");
+    std::string mode = a.has(1) ? a.Str(1, "MODE") : "";
+    if (!mode.empty() && mode != "play" && mode != "chase") a.Fail("MODE must be play or chase");
+    bool play = mode == "play";
     if (!SandboxDirector::instance) a.Fail("layout needs the sandbox scene (scene sandbox)");
     const gameplay::LayoutDef* def = LayoutLibrary::Shared().Find(id);
     if (!def) a.Fail("no layout " + std::to_string(id) + " (see dump layouts)");
@@ -89,7 +91,11 @@ CommandResult Layout(const CommandArgs& a) {
     MapPrefab* m = gameplay::LayoutBuilder::Build(*def, {0, 0, 0});
     fighters::Stickman* player = nullptr;
     if (!m->playerSpawnPosition.empty()) player = SpawnSandboxFighter(m->playerSpawnPosition[0]->position(), false);
-    for (auto& p : m->botSpawnPosition) SpawnSandboxFighter(p->position(), true);
+    for (auto& p : m->botSpawnPosition) {
+        fighters::Stickman* bot = SpawnSandboxFighter(p->position(), true);
+        // Chase: every bot hunts the standing player, which shows whether the layout lets them reach it.
+        if (mode == "chase" && player) fighters::StickmanAI::AddTo(bot, player, 3, true);
+    }
     const auto& pool = fighters::WeaponLibrary::instance().pool();
     for (size_t i = 0; i < m->weaponsSpawnPosition.size() && !pool.empty(); ++i)
         fighters::WeaponBuilder::BuildById(pool[i % pool.size()].id, m->weaponsSpawnPosition[i]->position());
@@ -103,9 +109,9 @@ CommandResult Layout(const CommandArgs& a) {
 
 void RegisterLayoutCommands() {
     Console& c = Console::instance();
-    c.Register("layout", "layout ID [play]",
+    c.Register("layout", "layout ID [play|chase]",
                "sandbox: stand on layout ID (player on point 0, dummies on the bot points, weapons on the weapon points); "
-               "frames the layout unless play",
+               "frames the layout unless play; chase gives every dummy a brain of difficulty 3 against the player",
                Layout);
     c.Register("layouts", "layouts", "print every layout: id, world, file, title", [](const CommandArgs& a) {
         a.Expect(0, 0, "layouts");

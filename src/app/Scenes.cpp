@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "gameplay/GameplayCommands.h"
 #include "gameplay/GameplayScene.h"
+#include "gameplay/TutorialScene.h"
 #include "screens/IngameHudCommands.h"
 #include "services/ServiceObjects.h"
 
@@ -21,6 +22,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
         BuildStartScreen();
     });
     scenes.Register("gameplay", 2, gameplay::BuildGameplayScene);
+    scenes.Register("tutorial", 3, gameplay::BuildTutorialScene);
     gameplay::RegisterGameplayCommands();
     screens::RegisterIngameHudCommands();
     // Developer scenes.

@@ -6,12 +6,15 @@
 #include "data/GameData.h"
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UILabel.h"
 #include "gameplay/AutoPlay.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/LevelCheck.h"
 #include "gameplay/MapPrefab.h"
 #include "gameplay/MissionType.h"
+#include "gameplay/TutorialController.h"
 
 namespace gameplay {
 using namespace engine;
@@ -104,6 +107,26 @@ json DumpGameplay() {
                           {"continueOffered", gc->alreadyShowContinue}};
     }
     return out;
+}
+
+TutorialController& Tutorial(const CommandArgs& a) {
+    auto* t = dynamic_cast<TutorialController*>(GameplayController::instance.get());
+    if (!t) a.Fail("the tutorial is not running (scene tutorial)");
+    return *t;
+}
+
+json DumpTutorial() {
+    auto* t = dynamic_cast<TutorialController*>(GameplayController::instance.get());
+    if (!t) return nullptr;
+    auto* gd = data::GameData::instance();
+    auto shown = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
+    return {{"step", gd ? gd->Tutorial() : -1},
+            {"stage", t->playingstage},
+            {"checkpoint", t->playingcheckpoint},
+            {"doneFirstTime", gd && gd->DoneTutorialFirstTime()},
+            {"instruction", t->lbStage ? t->lbStage->text : ""},
+            {"panels", {{"pre", shown(t->preTut)}, {"playing", shown(t->playingTut)}, {"post", shown(t->postTut)}}},
+            {"enableAI", t->enableAI}};
 }
 
 }  // namespace
@@ -201,7 +224,24 @@ void RegisterGameplayCommands() {
                    }
                    return CommandResult::Ok();
                });
+    c.Register("tutorial", "tutorial start | tutorial checkpoint STAGE CHECKPOINT",
+               "start the tutorial (its start button), or report a checkpoint as the controls do",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 3, "tutorial start | tutorial checkpoint STAGE CHECKPOINT");
+                   TutorialController& t = Tutorial(a);
+                   const std::string& what = a.Str(0, "WHAT");
+                   if (what == "start") {
+                       t.StartTutorial();
+                   } else if (what == "checkpoint") {
+                       a.Expect(3, 3, "tutorial checkpoint STAGE CHECKPOINT");
+                       t.CompleteCheckPoint(a.Int(1, "STAGE"), a.Int(2, "CHECKPOINT"));
+                   } else {
+                       a.Fail("tutorial takes start or checkpoint");
+                   }
+                   return CommandResult::Ok();
+               });
     c.AddDumpSection("gameplay", DumpGameplay);
+    c.AddDumpSection("tutorial", DumpTutorial);
 }
 
 }  // namespace gameplay

@@ -175,14 +175,14 @@ void GameplayController::PauseGame() {
 
 void GameplayController::ResumseGame() {
     Show(joyButtons, true);
-    SetState(GAMEPLAY_STATE::PLAYING);
+    SetState(resumeState_);
 }
 
 void GameplayController::ResumeGame() {
     Ref<GameplayController> self = this;
     ShowInterstitialThen([self] {
         if (!self) return;
-        self->SetState(GAMEPLAY_STATE::PLAYING);
+        self->SetState(self->resumeState_);
         Show(self->joyButtons, true);
     });
 }

@@ -35,6 +35,10 @@ void EnsureMusicPlayer() {
 }
 }  // namespace
 
+void BuildGameplayHud(GameplayController* gc) {
+    screens::BuildIngameHud(gc);
+}
+
 void BuildGameplayScene(Scene&) {
     // Started straight into a level (a developer run): the progress objects come first.
     if (!data::GameData::instance()) {
@@ -64,7 +68,7 @@ void BuildGameplayScene(Scene&) {
     gc->camFollow = follow;
     gc->mapController = root->AddComponent<Map>();
     gc->supplyBoxMask = Layers::GetMask("SupplyBox");
-    screens::BuildIngameHud(gc);
+    BuildGameplayHud(gc);
     root->AddComponent<AutoPlay>();
     root->SetActive(true);
 }

@@ -102,6 +102,10 @@ void ReadPieces(const json& j, Reader& r, LayoutDef& def) {
         if (!piece.role.empty() && namedGround != (piece.role == "ground"))
             r.Error(at + ".name", "\"" + piece.name + "\": names holding \"ground\" are for ground pieces only, and every ground piece needs one");
         anyGround = anyGround || piece.role == "ground";
+        // The spawn lists and the slide are found by child name.
+        for (const char* reserved : {"player", "bot", "weapon", "tweener"})
+            if (piece.name.find(reserved) != std::string::npos)
+                r.Error(at + ".name", "\"" + piece.name + "\" holds \"" + reserved + "\", which marks spawn points and the slide");
         r.Vec(p, "pos", at + ".pos", piece.pos);
         std::string shape = p.value("shape", std::string("box"));
         if (shape == "box") {
@@ -125,6 +129,10 @@ void ReadPieces(const json& j, Reader& r, LayoutDef& def) {
         }
         if (p.contains("rotation")) r.Number(p["rotation"], at + ".rotation", piece.rotation);
         piece.solid = piece.role != "deco";
+        if (p.contains("solid")) {
+            if (p["solid"].is_boolean()) piece.solid = p["solid"].get<bool>();
+            else r.Error(at + ".solid", "must be true or false");
+        }
         def.pieces.push_back(std::move(piece));
     }
     if (!anyGround) r.Error("pieces", "needs at least one ground piece");

@@ -13,7 +13,7 @@ namespace gameplay {
 
 // A solid piece of scenery. Its role picks the world's look for it: "ground" pieces are the
 // walking floor (and get the ground behaviour), "platform" and "wall" pieces stand behind the
-// fighters, "deco" pieces are drawn but not solid.
+// fighters, "deco" pieces are drawn but not solid unless the file says "solid": true.
 struct LayoutPiece {
     enum class Shape { BOX, POLYGON };
     std::string name;

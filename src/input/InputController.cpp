@@ -320,7 +320,9 @@ void InputController::UseBooster(int slot) {
     else if (slot == 2) s->BuffHit();
     else s->WeaponPickup();
     Log(kNames[slot]);
-    if (stage != 2 || !tutorialScene) {
+    if (stage == 2) {
+        if (auto* t = Tutorial()) t->SetBoosters(gd->HealBooster(), gd->ShieldBooster(), gd->BuffBooster(), gd->WeaponBooster());
+    } else {
         if (ingameUI) ingameUI->SetBoosters(gd->HealBooster(), gd->ShieldBooster(), gd->BuffBooster(), gd->WeaponBooster());
         gd->AddDailyMission(data::DAILY_MISSION::USE_BOOSTER, 1);
     }

@@ -83,6 +83,11 @@ void IngameUIController::Start() {
         stateToken_ = gc->OnStateChange.Add([this](GAMEPLAY_STATE s) { OnStateChange(s); }, this);
         OnStateChange(gc->State());
     }
+    if (auto* gd = Data()) languageToken_ = gd->OnChangeLanguage.Add([this](int) { SetTexts(); }, this);
+    SetTexts();
+}
+
+void IngameUIController::SetTexts() {
     auto* config = Config();
     int world = config ? config->SelectingWorld : 0;
     int hero = config ? config->TryFreeHero : -1;
@@ -95,10 +100,22 @@ void IngameUIController::Start() {
     if (lbposttry) lbposttry->text = tryText;
     if (lbDoyouwant) lbDoyouwant->text = data::FormatText(Text("doyouwanttobuyaftertry"), worldName);
     RefreshControlLabel();
+    // The texts the last state put up, in the new language.
+    if (lbTip && tip_ >= 0) lbTip->text = Text("tip" + std::to_string(tip_));
+    GameplayController* gc = gController.get();
+    if (gc && gc->mapController && shownState_ != GAMEPLAY_STATE::NONE) {
+        const data::MapData& map = gc->mapController->data;
+        std::string title = Text("world" + std::to_string(map.worldID + 1)) + " " + Text("level") + " [b]" +
+                            std::to_string(map.mapID + 1) + "[/b]";
+        if (worldPregame) worldPregame->text = title;
+        if (worldPostgame) worldPostgame->text = title;
+    }
+    if (lbName && heroOfferShown_ && HeroDisplay(selectingHero.id, &look)) lbName->text = Text(look.nameKey);
 }
 
 void IngameUIController::OnDestroy() {
     if (auto* gc = gController.get(); gc && stateToken_) gc->OnStateChange.Remove(stateToken_);
+    if (auto* gd = Data(); gd && languageToken_) gd->OnChangeLanguage.Remove(languageToken_);
     if (instance.get() == this) instance = nullptr;
     // A HUD that goes away while paused must not leave the game frozen.
     if (shownState_ == GAMEPLAY_STATE::PAUSE) Time::SetTimeScale(1);
@@ -136,8 +153,8 @@ void IngameUIController::OnStateChange(GAMEPLAY_STATE s) {
         Show(tryfreepregame, mode == GAME_MODE::TRYFREE);
         if (mode == GAME_MODE::NORMAL)
             ShowMission(premission1.get(), premission2.get(), premission3.get(), false, false, false, false);
-        int tip = Random::Range(0, kTipCount);
-        if (lbTip) lbTip->text = Text("tip" + std::to_string(tip));
+        tip_ = Random::Range(0, kTipCount);
+        if (lbTip) lbTip->text = Text("tip" + std::to_string(tip_));
     } else if (s == GAMEPLAY_STATE::PLAYING) {
         if (Mode() == GAME_MODE::NORMAL && map) {
             Show(TutUnderlay, map->worldID == 0);
@@ -452,6 +469,7 @@ void IngameUIController::ButtonDown() {
 void IngameUIController::ShowHeroOffer(int heroId) {
     auto* gd = Data();
     if (!gd) return;
+    heroOfferShown_ = true;
     if (auto hero = gd->GetHeroData(heroId)) selectingHero = *hero;
     else selectingHero = data::HeroData(heroId);
     Show(buttonVideoPurchase, selectingHero.videoPrice > 0);

@@ -142,6 +142,8 @@ private:
     void CheckRate();
     void MirrorParticles();
     void RefreshControlLabel();
+    // The texts built from language lookups (not the fixed captions, see IngameMultiLanguage).
+    void SetTexts();
     void AfterControlChange();
     void HeroUnlocked();
     void ApplyOfferLayout(bool tryFree);
@@ -151,6 +153,9 @@ private:
     int boosters_[4] = {0, 0, 0, 0};
     uint64_t stateToken_ = 0;
     uint64_t slideToken_ = 0;
+    uint64_t languageToken_ = 0;
+    int tip_ = -1;
+    bool heroOfferShown_ = false;
 };
 
 }  // namespace screens
