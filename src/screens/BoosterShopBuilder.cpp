@@ -25,11 +25,12 @@ BoosterItem* AddItem(Transform* page, int id, float x, ShopBoosterUI* ui) {
     frame->gameObject()->AddComponent<UIButton>()->onClick.Add([item = Ref<BoosterItem>(item)] {
         if (item) item->Select();
     });
-    UISprite* mark = Sprite(frame->transform(), "Selector", "panel", {0, 0}, {226, 266}, 1);
-    mark->color = kGold;
+    UISprite* mark = Sprite(frame->transform(), "Selector", "panel light", {0, 0}, {228, 268}, 1);
+    mark->color = Color::FromBytes(255, 200, 40);
     mark->gameObject()->SetActive(false);
     Sprite(frame->transform(), "Icon", icons[id], {0, 45}, {104, 104}, 3);
-    UILabel* count = Label(frame->transform(), "Count", "x0", {60, -12}, {80, 34}, 26, Color::white(), 5);
+    UILabel* count = Label(frame->transform(), "Count", "x0", {60, -12}, {80, 34}, 28, Color::FromBytes(60, 50, 40), 5);
+    count->outlineWidth = 0;
     UIButton* buy = Button(frame->transform(), "ButtonBuy", "button green", {0, -88}, {170, 58},
                            [item = Ref<BoosterItem>(item)] {
                                if (item) item->Buy();

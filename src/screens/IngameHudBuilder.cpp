@@ -86,18 +86,18 @@ void BuildPlayingHud(IngameHudParts& p) {
     // Player's bars, top left; the skill bar pushes the name down when shown.
     GameObject* mine = Anchored("PlayerBars", pt, UIPivot::TopLeft, {20, -10});
     hud->sprHealth = HealthBar(mine->transform(), "HealthPlayer", "bar fill", 1);
-    GameObject* skill = Node("SkillBar", mine->transform(), {150, -46});
-    Sprite(skill->transform(), "SkillBack", "bar bg", {}, {240, 14}, 2);
-    hud->sprSkill = Sprite(skill->transform(), "Skill", "bar blue", {}, {234, 10}, 3);
+    GameObject* skill = Node("SkillBar", mine->transform(), {170, -36});
+    Sprite(skill->transform(), "SkillBack", "bar bg", {}, {260, 10}, 2);
+    hud->sprSkill = Sprite(skill->transform(), "Skill", "bar blue", {}, {256, 7}, 3);
     hud->sprSkill->type = UISpriteType::Filled;
     hud->skillBar = skill;
     skill->SetActive(false);
-    UILabel* name = p.Caption(mine->transform(), "LabelPlayer", "player", false, {96, -35}, {170, 26}, 22, kPale);
+    UILabel* name = p.Caption(mine->transform(), "LabelPlayer", "player", false, {96, -35}, {170, 20}, 20, kPale);
     hud->namePlayer = name->transform();
 
     GameObject* theirs = Anchored("EnemyBars", pt, UIPivot::TopRight, {-20, -10});
     hud->sprHealthEnemy = HealthBar(theirs->transform(), "HealthEnemy", "bar red", -1);
-    p.Caption(theirs->transform(), "LabelEnemy", "enemy", false, {-96, -35}, {170, 26}, 22, kPale);
+    p.Caption(theirs->transform(), "LabelEnemy", "enemy", false, {-96, -35}, {170, 20}, 20, kPale);
 
     // Clock and kill counter, top centre.
     GameObject* time = Anchored("TimeGroup", pt, UIPivot::Top, {0, -30});

@@ -1,7 +1,6 @@
 #include "screens/ShopBoosterUI.h"
 
 #include "data/GameData.h"
-#include "engine/console/Console.h"
 #include "engine/ui/UIPanel.h"
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameplayController.h"
@@ -120,7 +119,6 @@ bool ShopBoosterUI::BuyBooster(int id, int price) {
                                  {services::Parameter("item_name", "buybooster"), services::Parameter("value", price)});
     lastResult = "bought " + name + " for " + std::to_string(price) + ": " + std::to_string(count) + " owned, " +
                  std::to_string(gd->Coin()) + " coins left";
-    Console::instance().Print("shop: " + lastResult);
     return true;
 }
 
