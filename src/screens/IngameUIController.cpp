@@ -8,7 +8,6 @@
 #include "data/GameData.h"
 #include "data/TextFormat.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -34,7 +33,6 @@ namespace {
 constexpr int kTipCount = 12;
 constexpr int kRateEvery = 5;
 constexpr float kSleepingSeconds = 2;
-constexpr float kDesignWidth = 1280, kDesignHeight = 720;
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -119,10 +117,6 @@ void IngameUIController::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
     // A HUD that goes away while paused must not leave the game frozen.
     if (shownState_ == GAMEPLAY_STATE::PAUSE) Time::SetTimeScale(1);
-}
-
-void IngameUIController::Update() {
-    // The crouch toggle lives with the controls; the HUD only keeps its sprite honest.
 }
 
 // --- states -----------------------------------------------------------------------------------

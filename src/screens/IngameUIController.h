@@ -133,7 +133,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
