@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanMovement.h"
+#include "data/GameConfig.h"
 #include "screens/FlyingCoinText.h"
 #include "screens/HudFixture.h"
 #include "screens/IngameMultiLanguage.h"
@@ -14,6 +15,9 @@
 namespace {
 using namespace engine;
 using gameplay::GAMEPLAY_STATE;
+using hudtest::Bot;
+using hudtest::Level;
+using hudtest::Mission;
 
 class IngameHudTest : public hudtest::HudTest {};
 
@@ -171,6 +175,54 @@ TEST_F(IngameHudTest, ControlStyleCyclesAndSwapsTheControls) {
     hud()->PrevControl();
     EXPECT_EQ(data::GameConfig::instance()->Control(), count - 1) << "backward from the first lands on the last";
     EXPECT_TRUE(controls()->movementJoystick->gameObject()->activeSelf());
+}
+
+TEST_F(IngameHudTest, AHelpHeroRunEndsWithItsOfferAndCoinsUnlockIt) {
+    gameplay::GameplayController* gc = StartLevel();
+    Play(gc);
+    gc->helpHeroing = true;
+    gc->helpHeroID = 2;
+    KillBots(gc);
+    RunFor(2.5f);
+    ASSERT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
+    EXPECT_TRUE(Shown(hud()->tryfreepostgame));
+    EXPECT_TRUE(Shown(hud()->heroGroup));
+    EXPECT_FALSE(Shown(hud()->worldGroup));
+    EXPECT_TRUE(Shown(hud()->continueButton));
+    EXPECT_FALSE(Shown(hud()->laterButton));
+    EXPECT_FALSE(gc->helpHeroing) << "read once";
+    EXPECT_EQ(hud()->lbName->text, data::GameData::GetText("hulk"));
+    EXPECT_EQ(hud()->sprIcon->spriteName, "hulk");
+    EXPECT_EQ(hud()->sprWeapon->spriteName, "cot dien");
+    EXPECT_TRUE(hud()->figureGroup->transform()->GetChild(2)->gameObject()->activeSelf());
+    EXPECT_FALSE(hud()->figureGroup->transform()->GetChild(1)->gameObject()->activeSelf());
+
+    int price = hud()->selectingHero.coinPrice;
+    ASSERT_GT(price, 0);
+    gd_->SetCoin(price);
+    Press("HeroGroup/ButtonUnlockCoin");
+    EXPECT_FALSE(gd_->HasHero(2)) << "the balance must exceed the price";
+    EXPECT_EQ(gd_->Coin(), price);
+    gd_->SetCoin(price + 5);
+    Press("HeroGroup/ButtonUnlockCoin");
+    EXPECT_TRUE(gd_->HasHero(2));
+    EXPECT_EQ(gd_->Coin(), 5);
+    EXPECT_EQ(data::GameConfig::instance()->UsingHero(), 2);
+    EXPECT_FALSE(Shown(hud()->tryfreepostgame)) << "the offer closes onto the normal result";
+    EXPECT_TRUE(Shown(hud()->normalPostGame));
+}
+
+TEST_F(IngameHudTest, ASleepingBotIsPointedAtThenReleased) {
+    nlohmann::json missions = {Mission(0, 0), Mission(1, 0), Mission(2, 50)};
+    gameplay::GameplayController* gc =
+        Start(nlohmann::json::array({nlohmann::json::array({Level({Bot(false, 0)}, missions)})}));
+    gc->StartGame();
+    RunFor(3.1f);
+    EXPECT_TRUE(Shown(hud()->sleepingIndicator));
+    for (auto& p : gc->players) EXPECT_TRUE(p->movement->freeze) << "held while the notice shows";
+    RunFor(2.0f);
+    EXPECT_FALSE(Shown(hud()->sleepingIndicator));
+    for (auto& p : gc->players) EXPECT_FALSE(p->movement->freeze);
 }
 
 }  // namespace
