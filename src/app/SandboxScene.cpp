@@ -264,11 +264,14 @@ void BuildSandboxScene(Scene&) {
     Block("Platform", {16, 8}, {10, 1.2f}, Color::FromBytes(120, 104, 88));
 
     auto* player = SpawnSandboxFighter(0, false);
-    // The player's controls as in a level: the on-screen sticks and buttons, keys and pads.
+    // The player's controls as in a level, read from keys and pads; the on-screen sticks are
+    // built but put away, so the sandbox pictures show the fight alone.
     GameObject* ui = GameObject::Create("Controls");
     ui->AddComponent<UIRoot>();
-    input::InputController* controls = input::BuildPlayerControls(ui->transform(), ui->transform());
+    GameObject* onScreen = GameObject::Create("OnScreen", ui->transform());
+    input::InputController* controls = input::BuildPlayerControls(onScreen->transform(), ui->transform());
     controls->currentStickmanMovement = player->movement;
+    onScreen->SetActive(false);
 }
 
 void RegisterSandboxScene(SceneManager& scenes) {

@@ -253,6 +253,7 @@ void StickmanAI::DecideNextMove() {
             break;
         case ai::Decision::EVADE:
             targetMovement = danger->transform();
+            dangerBounds_ = danger->bounds();
             moveState = AI_MOVEMENT_STATE::EVADE;
             break;
         case ai::Decision::TO_WEAPON:
@@ -281,8 +282,7 @@ void StickmanAI::ApplyMovement() {
             break;
         case AI_MOVEMENT_STATE::EVADE:
             Show(s->stickngu, false);
-            if (targetMovement->position().y > s->torso->position().y) movement->Down();
-            else movement->Jump();
+            Evade(headroom);
             break;
         case AI_MOVEMENT_STATE::PATROL: {
             Show(s->stickngu, false);
@@ -308,6 +308,33 @@ void StickmanAI::ApplyMovement() {
             GoToTarget(headroom);
             break;
     }
+}
+
+// A danger in sight does not stop the hunt: the bot keeps going for its enemy and only ducks
+// under a danger overhead or leaps over one on its way, so a spike strip between two fighters
+// is jumped instead of waited in front of for ever.
+void StickmanAI::Evade(bool headroom) {
+    Stickman* s = stickman.get();
+    Vector3 b = s->torso->position();
+    Vector3 lo = dangerBounds_.min(), hi = dangerBounds_.max();
+    float toEnemy = target_ && target_->torso ? target_->torso->position().x - b.x : 0;
+    float side = toEnemy > 0 ? 1.0f : toEnemy < 0 ? -1.0f : 0.0f;
+    float edge = b.x < lo.x ? lo.x - b.x : b.x > hi.x ? b.x - hi.x : 0;  // how far its nearest edge is
+    bool ahead = edge == 0 || (side > 0 && lo.x > b.x) || (side < 0 && hi.x < b.x);
+    bool overhead = lo.y > b.y + 1 && edge < 2;
+    if (overhead) {
+        movement->Down();
+        return;
+    }
+    if (ahead && edge < ai::kDangerLeapDistance) {
+        if (side != 0) movement->Move(side);
+        movement->Jump();
+        return;
+    }
+    Ref<Transform> danger = targetMovement;
+    if (target_) targetMovement = target_->torso;
+    if (targetMovement) GoToTarget(headroom);
+    targetMovement = danger;
 }
 
 bool StickmanAI::TargetIsFighter() const {

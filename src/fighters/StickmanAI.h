@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Bounds.h"
 #include "fighters/StickmanAIRules.h"
 
 namespace fighters {
@@ -100,6 +101,7 @@ private:
     bool HoleJumpOrNot(float side) const;
     bool CheckWallBetween() const;
     bool TargetIsFighter() const;
+    void Evade(bool headroom);
     bool CheckToAttack();
     void ReadEnemyStrike();
     void UpdatePatience(float dt);
@@ -108,6 +110,7 @@ private:
     int lastMyHealth_ = -1, lastEnemyHealth_ = -1;
 
     engine::Ref<Stickman> target_;
+    engine::Bounds dangerBounds_;
 };
 
 }  // namespace fighters

@@ -19,6 +19,7 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/SupplyBox.h"
 #include "gameplay/TutorialController.h"
+#include "gameplay/hazards/CauGai.h"
 #include "services/BridgeController.h"
 #include "screens/IngameUIController.h"
 
@@ -236,6 +237,7 @@ void GameplayController::startAfterCount() {
         case GAME_MODE::TRYFREE:
             break;
     }
+    for (hazards::CauGai* swing : Engine::current().FindObjectsOfType<hazards::CauGai>()) swing->StartSwing();
     OnCountdownEnded.Invoke();
     Show(groupItem, mode() != GAME_MODE::TRYFREE);
     StartGameTime();

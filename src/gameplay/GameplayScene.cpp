@@ -1,5 +1,7 @@
 #include "gameplay/GameplayScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataObjects.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
@@ -16,6 +18,8 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/Map.h"
 #include "gameplay/WorldBackdrop.h"
+#include "gameplay/hazards/HazardBuilder.h"
+#include "engine/core/Log.h"
 #include "screens/IngameHudBuilder.h"
 #include "services/ServiceObjects.h"
 
@@ -70,6 +74,16 @@ void BuildGameplayScene(Scene&) {
     gc->supplyBoxMask = Layers::GetMask("SupplyBox");
     BuildGameplayHud(gc);
     root->AddComponent<AutoPlay>();
+    // Whoever falls off an arena dies at once; it only works while a run is in play.
+    std::string error;
+    nlohmann::json killZone = {{"kind", "killzone"}, {"x", 0}, {"y", -45}, {"width", 1000}, {"height", 10}};
+    if (GameObject* zone = hazards::HazardBuilder::Build(killZone, nullptr, error)) {
+        zone->name = "KillZone";
+        zone->SetActive(false);
+        gc->instantKillObject = zone;
+    } else {
+        Log::Error("gameplay: the kill zone cannot be built: ", error);
+    }
     root->SetActive(true);
 }
 

@@ -274,7 +274,7 @@ void IngameUIController::CheckRate() {
 }
 
 void IngameUIController::Rate() {
-    if (auto* bridge = services::BridgeController::instance()) bridge->TrackingDataGame("rate_game");
+    if (auto* bridge = services::BridgeController::instance()) bridge->RateGame();
     KeyValueStore::Shared().SetInt("RateGame", 1);
     Show(dialog, false);
 }
