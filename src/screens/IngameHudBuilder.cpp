@@ -6,6 +6,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "fighters/Stickman.h"
+#include "gameplay/TutorialController.h"
 #include "input/InputController.h"
 #include "input/PlayerControlsBuilder.h"
 #include "screens/BoosterShopBuilder.h"
@@ -227,7 +228,9 @@ void BuildBoosterGroup(IngameHudParts& p, input::InputController* controls) {
 
 IngameUIController* BuildIngameHud(GameplayController* gc) {
     GameObject* root = GameObject::CreateInactive("HUD");
-    root->AddComponent<UIRoot>()->sortingOrder = kHudSortingOrder;
+    // In the tutorial its own panels (made first, on the same order) must draw over the controls.
+    auto* tutorial = dynamic_cast<gameplay::TutorialController*>(gc);
+    root->AddComponent<UIRoot>()->sortingOrder = tutorial ? kHudSortingOrder - 1 : kHudSortingOrder;
     IngameHudParts p;
     p.hud = root->AddComponent<IngameUIController>();
     p.lang = root->AddComponent<IngameMultiLanguage>();
@@ -259,6 +262,12 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
     count->gameObject()->SetActive(false);
     UILabel* banner = Label(texts->transform(), "LabelWinOrLoose", "", {0, 240}, {900, 70}, 56, Color::white(), 2);
 
+    if (tutorial) {
+        // The tutorial shows the sticks and the pad stage by stage.
+        tutorial->leftJoystick = c->movementJoystick ? c->movementJoystick->gameObject() : nullptr;
+        tutorial->rightJoyStick = c->attackJoystick ? c->attackJoystick->gameObject() : nullptr;
+        tutorial->touchAttackObject = c->touchAttackPad;
+    }
     ShopAllUI* shop = BuildShopOverlay();
     if (gc) {
         gc->ingameUI = p.hud;
