@@ -68,4 +68,31 @@ void BM_AnalyticsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyticsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The frame that starts a batch: reading up to a full batch of lines and handing it to a worker.
+void BM_UploadBatchStart(benchmark::State& state) {
+    fs::path dir = FreshFolder();
+    {
+        services::AnalyticsSink sink;
+        sink.Open(dir / "analytics.jsonl");
+        for (int i = 0; i < 400; ++i) sink.WriteEvent("spend_virtual_currency", {{"item_name", "spin"}, {"value", 300}});
+        SilentListener listener;
+        services::ServiceSettings settings;
+        settings.uploadTimeout = 600;
+        std::string url = "http://127.0.0.1:" + std::to_string(listener.port) + "/collect";
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto uploader = std::make_unique<services::AnalyticsUploader>(sink, url, settings);
+            state.ResumeTiming();
+            uploader->Poll(0);
+            state.PauseTiming();  // the cancel at the end is not part of a frame
+            if (!uploader->inFlight()) state.SkipWithError("no batch started");
+            uploader.reset();
+            fs::remove(dir / "analytics.sent");
+            state.ResumeTiming();
+        }
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_UploadBatchStart)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -38,7 +38,7 @@
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/StickmanGravity.h"
-#include "services/ServiceSettings.h"
+#include "services/ServiceOptions.h"
 
 namespace app {
 using namespace engine;
@@ -152,7 +152,7 @@ bool App::InitDrawing() {
 
 void App::RegisterScenes() {
     RegisterGameScenes(engine_->sceneManager);
-    engine_->LoadSceneNow(options_.startScene.empty() ? "start" : options_.startScene);
+    engine_->LoadSceneNow(options_.startScene.empty() ? "loading" : options_.startScene);
 }
 
 int App::Run() {

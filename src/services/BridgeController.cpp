@@ -9,6 +9,7 @@
 #include "services/AdsController.h"
 #include "services/CommunityController.h"
 #include "services/RateController.h"
+#include "services/ServiceOptions.h"
 #include "services/ServiceSettings.h"
 
 namespace services {

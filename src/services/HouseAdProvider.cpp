@@ -5,15 +5,6 @@
 
 namespace services {
 
-const char* AdKindName(AdKind kind) {
-    switch (kind) {
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Rewarded: return "rewarded";
-        case AdKind::Banner: return "banner";
-    }
-    return "?";
-}
-
 HouseAdProvider::HouseAdProvider(const ServiceSettings& settings, bool instant)
     : instant(instant), settings_(settings) {}
 

@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
-#include "services/ServiceSettings.h"
+#include "services/ServiceOptions.h"
 
 namespace services {
 

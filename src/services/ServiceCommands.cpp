@@ -16,6 +16,7 @@
 #include "services/RateController.h"
 #include "services/RateDialog.h"
 #include "services/ServiceController.h"
+#include "services/ServiceOptions.h"
 #include "services/ServiceSettings.h"
 
 namespace services {

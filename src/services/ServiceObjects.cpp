@@ -10,6 +10,7 @@
 #include "services/RateController.h"
 #include "services/ServiceCommands.h"
 #include "services/ServiceController.h"
+#include "services/ServiceOptions.h"
 #include "services/ServiceSettings.h"
 
 namespace services {

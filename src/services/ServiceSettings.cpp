@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/TableErrors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace services {
@@ -29,8 +30,8 @@ template <typename T> void Number(const json& o, const char* key, T& out, double
     if (it == o.end()) return;
     if (it->is_number() && it->get<double>() >= min && it->get<double>() <= max) out = it->get<T>();
     else
-        TableErrors::Report(ServiceSettings::kResource, std::string("\"") + key + "\" is not a number from " +
-                                                            std::to_string(min) + " to " + std::to_string(max));
+        TableErrors::Report(ServiceSettings::kResource,
+                            engine::Log::Concat("\"", key, "\" is not a number from ", min, " to ", max, "; ", out, " is used"));
 }
 
 void HouseAds(const json& h, ServiceSettings& s) {

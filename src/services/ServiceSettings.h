@@ -47,10 +47,4 @@ struct ServiceSettings {
     static void Reload();
 };
 
-// What the command line says about the services.
-struct ServiceOptions {
-    static inline bool noAds = false;     // --no-ads: no interstitials, no banner; rewards pay at once
-    static inline bool headless = false;  // ads show and close at once, links are only logged
-};
-
 }  // namespace services

@@ -18,6 +18,7 @@
 #include "services/HouseAdProvider.h"
 #include "services/RateController.h"
 #include "services/ServiceController.h"
+#include "services/ServiceOptions.h"
 #include "services/ServiceSettings.h"
 
 namespace testsupport {
@@ -39,7 +40,7 @@ protected:
     }
     void TearDown() override {
         services::ServiceOptions::noAds = false;
-        services::ServiceOptions::headless = false;
+        services::ServiceOptions::headless = true;
         DataTest::TearDown();
         services::ServiceSettings::Reload();
     }
