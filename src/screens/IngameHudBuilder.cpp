@@ -253,6 +253,7 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
     // Countdown and banner texts above every panel.
     GameObject* texts = Node("Texts", p.root);
     texts->AddComponent<UIPanel>()->depth = 40;
+    p.hud->bannerGroup = texts;
     UILabel* count = Label(texts->transform(), "LabelTimeCount", "", {0, 60}, {600, 150}, 130, kGold, 2);
     auto* pulse = count->gameObject()->AddComponent<TweenScale>();
     pulse->from = {1.6f, 1.6f, 1};

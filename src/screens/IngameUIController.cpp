@@ -131,6 +131,7 @@ void IngameUIController::OnStateChange(GAMEPLAY_STATE s) {
     Show(pause, s == GAMEPLAY_STATE::PAUSE);
     Show(postgame, s == GAMEPLAY_STATE::POSTGAME);
     Show(dropGroup, s == GAMEPLAY_STATE::PLAYING);
+    Show(bannerGroup, s != GAMEPLAY_STATE::PAUSE);
     const data::MapData* map = gc && gc->mapController ? &gc->mapController->data : nullptr;
 
     if (s == GAMEPLAY_STATE::PREGAME) {

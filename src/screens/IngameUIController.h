@@ -76,6 +76,8 @@ public:
     GO buttonVideoPurchase;
     engine::Ref<input::InputController> stickController;
     Label lbControl;
+    // The countdown and banner texts: put away while the pause panel is up, so they never cover it.
+    GO bannerGroup;
 
     // --- called by the fighters and the level controller ---
     void OnStateChange(gameplay::GAMEPLAY_STATE newState);

@@ -44,6 +44,7 @@ TEST_F(IngameHudTest, PanelsFollowTheStatesAndPauseStopsTime) {
     EXPECT_FALSE(Shown(hud()->playing));
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_EQ(hud()->slideMusic->value(), data::GameConfig::instance()->Music());
+    EXPECT_FALSE(gc->lbWinOrLoose->gameObject()->activeInHierarchy()) << "no banner over the pause panel";
     Press("Pause/Frame/ButtonResume");
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::PLAYING);
     EXPECT_EQ(Time::timeScale(), 1);
