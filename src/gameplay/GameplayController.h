@@ -33,13 +33,15 @@ class UILabel;
 namespace input {
 class InputController;
 }
+namespace screens {
+class IngameUIController;
+class PanelContinueEndless;
+}  // namespace screens
 
 namespace gameplay {
 
 class CameraFollow;
-class IngameUIController;
 class MapPrefab;
-class PanelContinueEndless;
 class HeroHelpUI;
 class TutorialController;
 
@@ -57,8 +59,8 @@ public:
     engine::Ref<engine::GameObject> joyButtons, groupItem, timeGroup, killGroup;
     engine::Ref<engine::GameObject> instantKillObject;
     engine::Ref<Map> mapController;
-    engine::Ref<IngameUIController> ingameUI;
-    engine::Ref<PanelContinueEndless> pcontinue;
+    engine::Ref<screens::IngameUIController> ingameUI;
+    engine::Ref<screens::PanelContinueEndless> pcontinue;
     engine::Ref<HeroHelpUI> helpUI;
     uint32_t supplyBoxMask = 0;
 

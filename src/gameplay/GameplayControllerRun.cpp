@@ -18,11 +18,11 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/SupplyBox.h"
 #include "gameplay/TutorialController.h"
 #include "gameplay/hazards/CauGai.h"
 #include "services/BridgeController.h"
+#include "screens/IngameUIController.h"
 
 namespace gameplay {
 using namespace engine;

@@ -16,11 +16,11 @@
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/Map.h"
 #include "gameplay/WorldBackdrop.h"
 #include "gameplay/hazards/HazardBuilder.h"
 #include "engine/core/Log.h"
+#include "screens/IngameHudBuilder.h"
 #include "services/ServiceObjects.h"
 
 namespace gameplay {
@@ -40,7 +40,7 @@ void EnsureMusicPlayer() {
 }  // namespace
 
 void BuildGameplayHud(GameplayController* gc) {
-    gc->ingameUI = GameObject::Create("HUD")->AddComponent<IngameUIController>();
+    screens::BuildIngameHud(gc);
 }
 
 void BuildGameplayScene(Scene&) {
