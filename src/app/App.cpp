@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,6 +13,7 @@
 #include <thread>
 
 #include "app/Scenes.h"
+#include "app/TemplateCheck.h"
 #include "data/DataCommands.h"
 #include "data/MyTime.h"
 #include "engine/audio/AudioSystem.h"
@@ -38,6 +42,29 @@
 namespace app {
 using namespace engine;
 
+namespace {
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a folder, not a file of commands";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot be read to the end";
+        return false;
+    }
+    text = s.str();
+    return true;
+}
+}  // namespace
+
 App::App(CommandLine options) : options_(std::move(options)) {}
 
 App::~App() {
@@ -53,6 +80,13 @@ bool App::Init() {
 
     std::string assets = options_.assetsDir.empty() ? std::string(RAGBRAWL_SOURCE_ASSETS) : options_.assetsDir;
     Resources::SetRoot(assets);
+    // A broken template would surface later as a physics assertion or a fighter without a body.
+    if (auto problems = TemplateCheck::CheckAll(); !problems.empty()) {
+        for (const std::string& p : problems) Log::Error(p);
+        Log::Error("the game cannot start with broken templates (", problems.size(), " problems)");
+        initFailure_ = 2;
+        return false;
+    }
 
     uint64_t seed = options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -87,14 +121,7 @@ bool App::Init() {
     }
     RegisterScenes();
 
-    std::string script = options_.run;
-    if (!options_.scriptFile.empty()) {
-        std::ifstream in(options_.scriptFile);
-        std::stringstream s;
-        s << in.rdbuf();
-        script = s.str() + (script.empty() ? "" : ";" + script);
-    }
-    script_.Load(script);
+    script_.Load(script_text_);
     return true;
 }
 
@@ -146,7 +173,17 @@ int App::Run() {
             return 1;
         }
     }
-    if (!Init()) return 1;
+    // A script that cannot be read is a usage error, found before anything starts.
+    script_text_ = options_.run;
+    if (!options_.scriptFile.empty()) {
+        std::string text, error;
+        if (!ReadScriptFile(options_.scriptFile, text, error)) {
+            std::cerr << "error: --script " << Log::Printable(options_.scriptFile, 500) << ": " << error << std::endl;
+            return 2;
+        }
+        script_text_ = text + (script_text_.empty() ? "" : "\n" + script_text_);
+    }
+    if (!Init()) return initFailure_;
     return options_.headless ? RunHeadless() : RunWindowed();
 }
 
@@ -165,8 +202,9 @@ int App::RunHeadless() {
         }
         engine_->Frame(frame, real);
         if (script_.failed()) return 2;
-        // Without --realtime a headless run is a script run: it ends with the script.
-        if (script_.finished() && !options_.realtime) break;
+        // A headless run with a script ends with it, paced or not; only a paced run without
+        // a script keeps going (until quit or a signal).
+        if (script_.finished() && (!script_text_.empty() || !options_.realtime)) break;
     }
     return script_.failed() ? 2 : 0;
 }
@@ -175,12 +213,16 @@ int App::RunWindowed() {
     // Events, drawing and presenting happen inside the frame (Window and Renderer systems);
     // the loop only paces to the target frame rate when presenting does not wait for vsync.
     using Clock = std::chrono::steady_clock;
+    const bool scripted = !script_text_.empty();
     auto last = Clock::now();
     while (!engine_->quitRequested()) {
         auto start = Clock::now();
         double real = std::chrono::duration<double>(start - last).count();
         last = start;
-        engine_->Frame(static_cast<float>(real), real);
+        // A scripted window run steps like a headless one, so the same script gives the same
+        // frames however loaded the machine is; a played game follows the clock.
+        float step = scripted ? 1.0f / 60.0f : static_cast<float>(real);
+        engine_->Frame(step, real);
         if (script_.failed()) return 2;
         int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
         auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));

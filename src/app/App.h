@@ -45,6 +45,8 @@ private:
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::Engine> engine_;
     engine::ScriptRunner script_;
+    std::string script_text_;
+    int initFailure_ = 1;  // the exit status when Init fails  // --script file then --run, read before Init
 };
 
 }  // namespace app

@@ -3,6 +3,9 @@
 #include "app/GalleryScene.h"
 #include "app/SandboxScene.h"
 #include "engine/core/SceneManager.h"
+#include "gameplay/GameplayCommands.h"
+#include "gameplay/GameplayScene.h"
+#include "gameplay/TutorialScene.h"
 #include "screens/LoadingScene.h"
 #include "screens/MenuCommands.h"
 #include "screens/MenuScene.h"
@@ -12,11 +15,14 @@ namespace app {
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register("loading", 0, screens::BuildLoadingScene);
     scenes.Register("menu", 1, screens::BuildMenuScene);
+    scenes.Register("gameplay", 2, gameplay::BuildGameplayScene);
+    scenes.Register("tutorial", 3, gameplay::BuildTutorialScene);
     static bool commands = false;
     if (!commands) {
         screens::RegisterMenuCommands();
         commands = true;
     }
+    gameplay::RegisterGameplayCommands();
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
     RegisterSandboxScene(scenes);

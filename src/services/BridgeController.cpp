@@ -49,4 +49,15 @@ void BridgeController::UserPropertyData(const std::string& name, const std::stri
     sink_.WriteUserProperty(name, value);
 }
 
+bool BridgeController::ShowIntersitialAd(std::function<void()> onClosed) {
+    if (onClosed) onClosed();
+    return false;
+}
+
+bool BridgeController::ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed) {
+    if (onRewarded) onRewarded();
+    if (onClosed) onClosed();
+    return false;
+}
+
 }  // namespace services

@@ -31,18 +31,14 @@ public:
     void TrackingDataGame(const std::string& name, const std::vector<Parameter>& parameters);
     void UserPropertyData(const std::string& name, const std::string& value);
 
-    // Ads and store links until the services work lands: no ad network, so an interstitial
-    // closes at once and a rewarded video counts as watched at once.
-    bool ischeckS3 = true;  // the ad settings are applied
-    bool ShowIntersitialAd(std::function<void()> onClosed) {
-        if (onClosed) onClosed();
-        return false;
-    }
-    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {}) {
-        if (onRewarded) onRewarded();
-        if (onClosed) onClosed();
-        return true;
-    }
+    // Ads. `onClosed` is always called exactly once; a reward is paid only through `onRewarded`.
+    // No ad provider is wired yet: nothing is shown, the interstitial's continuation runs at once
+    // and a rewarded offer pays at once.
+    bool ShowIntersitialAd(std::function<void()> onClosed);
+    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {});
+    // Until the services work lands: the ad settings count as applied, and the store links
+    // only report themselves.
+    bool ischeckS3 = true;
     void ShowBannerAd() {}
     void HideBannerAD() {}
     void RateGame() { TrackingDataGame("rate_game"); }

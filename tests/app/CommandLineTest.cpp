@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "support/RunGame.h"
@@ -37,6 +38,11 @@ TEST(CommandLineTest, FailingCommandsStopTheScriptWithStatusTwo) {
         {"kv set A 1 bool", "bool"},
         {"scene nowhere", "nowhere"},
         {"timescale -1", "negative"},
+        {"wait 1e9", "a day"},
+        {"frames 2147483647", "a day"},
+        {"timescale 0; wait 1", "never end"},
+        {"timescale 0.0001; wait 100", "more than a day"},
+        {"wait nan", "SECONDS"},
     };
     for (const Case& c : cases) {
         auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", c.script});
@@ -100,4 +106,65 @@ TEST(CommandLineTest, WriteSurvivesSigkill) {
     ASSERT_TRUE(WIFSIGNALED(status));
     auto get = RunGame({"--headless", "--data-dir", d, "--run", "kv get Coin"});
     EXPECT_EQ(Lines(get.out), (std::vector<std::string>{"77"}));
+}
+
+TEST(CommandLineTest, UnusableFilesFailWithStatusTwo) {
+    testsupport::TempDir dir;
+    std::string d = dir.path().string();
+    std::filesystem::create_directories(dir / "folder");
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--script", (dir / "missing.txt").string()}, "missing.txt"},
+        {{"--script", (dir / "folder").string()}, "folder"},
+        {{"--run", "screenshot " + (dir / "no-such-folder" / "shot.png").string()}, "shot.png"},
+        {{"--run", "screenshot " + (dir / "folder").string()}, "folder"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless", "--data-dir", d};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto run = RunGame(args);
+        EXPECT_EQ(run.status, 2) << c.mentions << ": " << run.err;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("screenshot "), std::string::npos) << run.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+}
+
+TEST(CommandLineTest, ScriptFileRunsBeforeRunAndCommentsEndAtTheLine) {
+    testsupport::TempDir dir;
+    {
+        std::ofstream f(dir / "s.txt");
+        f << "# a comment line; kv get Hidden\nkv set A 1 int # trailing; kv set B 2 int\nkv get A\nkv get B";
+    }
+    auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--script", (dir / "s.txt").string(), "--run",
+                        "kv get A"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"1", "absent", "1"}));
+}
+
+TEST(CommandLineTest, RealtimeRunEndsWithItsScript) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--realtime", "--data-dir", dir.path().string(), "--run", "wait 0.2; kv get A"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"absent"}));
+}
+
+TEST(CommandLineTest, HelpShowsEveryCommandWithItsArgumentsAndErrorsShowOnce) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir.path().string(), "--run", "help"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string all = run.out;
+    for (const char* usage : {"spawn dummy X | spawn bot X DIFFICULTY [WEAPON]", "wait SECONDS", "frames N",
+                              "kv set KEY VALUE int|float|text", "screenshot FILE", "weapon ID X"})
+        EXPECT_NE(all.find(usage), std::string::npos) << usage;
+    for (const std::string& line : Lines(run.out)) EXPECT_NE(line.find("  -  "), std::string::npos) << line;
+
+    auto bad = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", "scene nope"});
+    EXPECT_EQ(bad.status, 2);
+    size_t first = bad.err.find("unknown scene \"nope\"");
+    ASSERT_NE(first, std::string::npos) << bad.err;
+    EXPECT_EQ(bad.err.find("unknown scene \"nope\"", first + 1), std::string::npos) << bad.err;
 }

@@ -51,12 +51,17 @@ std::vector<std::vector<std::string>> SplitScript(const std::string& text) {
     std::string word;
     bool inWord = false;
     char quote = 0;
+    bool comment = false;
     auto endWord = [&] {
         if (inWord) commands.back().push_back(word);
         word.clear();
         inWord = false;
     };
     for (char ch : text) {
+        if (comment) {
+            if (ch != '\n') continue;
+            comment = false;
+        }
         if (quote) {
             if (ch == quote) quote = 0;
             else word += ch;
@@ -71,8 +76,8 @@ std::vector<std::vector<std::string>> SplitScript(const std::string& text) {
         } else if (ch == ' ' || ch == '\t' || ch == '\r') {
             endWord();
         } else if (ch == '#' && !inWord) {
-            // A comment runs to the end of the line in script files.
-            quote = '\n';
+            // A comment runs to the end of the line, ';' included; a '#' inside a word is text.
+            comment = true;
         } else {
             word += ch;
             inWord = true;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -28,11 +29,7 @@ bool OffscreenBackend::SavePng(const std::string& path, std::string& error) {
         error = "the offscreen frame does not exist";
         return false;
     }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        error = std::string("cannot write ") + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return PngFile::Save(surface_, path, error);
 }
 
 Color OffscreenBackend::PixelAt(int x, int y) const {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -70,8 +71,7 @@ bool SdlWindowBackend::SavePng(const std::string& path, std::string& error) {
         error = std::string("cannot read the window's pixels: ") + SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    bool ok = PngFile::Save(s, path, error);
     SDL_FreeSurface(s);
     return ok;
 }

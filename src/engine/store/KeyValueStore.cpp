@@ -25,6 +25,13 @@ std::string Stamp() {
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
 }
+
+// Corruption is the only verdict that lets a file be moved aside: anything else (locked, full
+// disk, no permission) says nothing about the progress inside it.
+bool IsCorruption(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 }  // namespace
 
 KeyValueStore::~KeyValueStore() { Close(); }
@@ -34,74 +41,125 @@ KeyValueStore& KeyValueStore::Shared() {
     return store;
 }
 
-bool KeyValueStore::OpenFile(const fs::path& file, std::string& error) {
+void KeyValueStore::SetBusyTimeout(int milliseconds) {
+    busyTimeoutMs_ = milliseconds;
+    if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+bool KeyValueStore::Fail(OpenFailure& failure, int code, std::string message) {
+    failure.code = code;
+    failure.message = std::move(message);
+    failure.corrupt = failure.corrupt || IsCorruption(code);
+    Close();
+    return false;
+}
+
+bool KeyValueStore::OpenFile(const fs::path& file, OpenFailure& failure) {
     int rc = sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        Close();
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
+    if (rc != SQLITE_OK) return Fail(failure, rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     // WAL with full sync: a write is on disk when the call returns, and a killed process or a
-    // power cut after it loses nothing.
+    // power cut after it loses nothing. A read-only file keeps its journal mode and still reads.
     const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema,
                            "SELECT count(*) FROM kv"};
     for (const char* sql : setup) {
         char* msg = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-            error = msg ? msg : "unknown error";
-            sqlite3_free(msg);
-            Close();
-            return false;
-        }
+        rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+        std::string text = msg ? msg : sqlite3_errstr(rc);
+        sqlite3_free(msg);
+        if (rc == SQLITE_OK) continue;
+        if ((rc & 0xff) == SQLITE_READONLY && sql == setup[0]) continue;
+        return Fail(failure, rc, text);
+    }
+    // A file with a malformed page opens and then loses keys on reads: check it whole once.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return Fail(failure, rc, sqlite3_errmsg(db_));
+    std::string verdict;
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        if (const unsigned char* t = sqlite3_column_text(check, 0)) verdict = reinterpret_cast<const char*>(t);
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return Fail(failure, rc, sqlite3_errmsg(db_));
+    if (verdict != "ok") {
+        failure.corrupt = true;
+        return Fail(failure, SQLITE_CORRUPT, "quick check: " + verdict);
     }
     // A table of the right name but the wrong shape is as unusable as a broken file.
     if (!Prepare()) {
-        error = sqlite3_errmsg(db_);
-        Close();
+        failure.corrupt = true;
+        return Fail(failure, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        Log::Error("save file ", file.string(), " is read-only: progress made now will not be saved");
+    return true;
+}
+
+bool KeyValueStore::MoveAside(const fs::path& file, std::string& error) {
+    // Unique name: a second breakage within the same second must not replace the first copy.
+    std::error_code ec;
+    fs::path aside;
+    for (int n = 1;; ++n) {
+        aside = file;
+        aside += ".broken-" + Stamp() + (n > 1 ? "-" + std::to_string(n) : "");
+        bool taken = fs::exists(aside, ec) || fs::exists(fs::path(aside) += "-wal", ec);
+        if (!taken) break;
+    }
+    fs::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
         return false;
     }
+    // The journal belongs to the broken file; a fresh file must not pick it up.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path side = file;
+        side += suffix;
+        if (fs::exists(side, ec)) fs::rename(side, fs::path(aside) += suffix, ec);
+    }
+    movedAside_ = aside;
     return true;
 }
 
 bool KeyValueStore::Open(const fs::path& file) {
     Close();
     movedAside_.clear();
-    std::string error;
-    if (OpenFile(file, error)) {
+    unusableReason_.clear();
+    OpenFailure failure;
+    if (OpenFile(file, failure)) {
         file_ = file;
         return true;
     }
-    // Keep the broken file (and its journal) for inspection, then start over.
-    fs::path aside = file;
-    aside += ".broken-" + Stamp();
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path side = file;
-        side += suffix;
-        if (fs::exists(side, ec)) {
-            fs::path sideAside = aside;
-            sideAside += suffix;
-            fs::rename(side, sideAside, ec);
+    std::string reason = failure.message;
+    if (failure.corrupt) {
+        std::string moveError;
+        if (MoveAside(file, moveError)) {
+            Log::Error("save file ", file.string(), " is damaged (", reason, "); kept it as ", movedAside_.string(),
+                       " and started a new one");
+            OpenFailure again;
+            if (OpenFile(file, again)) {
+                file_ = file;
+                return true;
+            }
+            reason = again.message;
+        } else {
+            Log::Error("save file ", file.string(), " is damaged (", reason, ") and could not be moved aside (",
+                       moveError, "); it is left as it is");
         }
+    } else {
+        Log::Error("save file ", file.string(), " cannot be used (", reason, "); it is left as it is");
     }
-    Log::Error("save file ", file.string(), " could not be opened (", error, "); kept it as ", aside.string(),
-               " and started a new one");
-    movedAside_ = aside;
-    if (OpenFile(file, error)) {
-        file_ = file;
-        return true;
-    }
-    Log::Error("save file ", file.string(), " cannot be created (", error, "); progress is kept in memory only");
+    Log::Error("progress is kept in memory only until the save file can be used");
+    unusableReason_ = reason;
     OpenInMemory();
     return false;
 }
 
 void KeyValueStore::OpenInMemory() {
     Close();
-    std::string error;
-    if (!OpenFile(":memory:", error)) Log::Error("in-memory store failed: ", error);
+    OpenFailure failure;
+    if (!OpenFile(":memory:", failure)) Log::Error("in-memory store failed: ", failure.message);
     file_.clear();
 }
 
@@ -188,7 +246,7 @@ std::optional<StoreKind> KeyValueStore::KindOf(const std::string& key) {
     return r.kind;
 }
 
-void KeyValueStore::Write(const std::string& key, StoreKind kind, long long i, double f, const std::string* text) {
+bool KeyValueStore::Write(const std::string& key, StoreKind kind, long long i, double f, const std::string* text) {
     EnsureOpen();
     sqlite3_stmt* st = upsert_;
     sqlite3_reset(st);
@@ -198,27 +256,35 @@ void KeyValueStore::Write(const std::string& key, StoreKind kind, long long i, d
     if (kind == StoreKind::Float) sqlite3_bind_double(st, 4, f); else sqlite3_bind_null(st, 4);
     if (text) sqlite3_bind_text(st, 5, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     else sqlite3_bind_null(st, 5);
-    if (sqlite3_step(st) != SQLITE_DONE) Log::Error("saving \"", key, "\" failed: ", sqlite3_errmsg(db_));
+    bool ok = sqlite3_step(st) == SQLITE_DONE;
+    if (!ok) Log::Error("saving \"", key, "\" failed: ", sqlite3_errmsg(db_));
     sqlite3_reset(st);
+    return ok;
 }
 
-void KeyValueStore::SetInt(const std::string& key, int value) { Write(key, StoreKind::Int, value, 0, nullptr); }
-void KeyValueStore::SetFloat(const std::string& key, float value) { Write(key, StoreKind::Float, 0, value, nullptr); }
-void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, StoreKind::Text, 0, 0, &value);
+bool KeyValueStore::SetInt(const std::string& key, int value) { return Write(key, StoreKind::Int, value, 0, nullptr); }
+bool KeyValueStore::SetFloat(const std::string& key, float value) {
+    return Write(key, StoreKind::Float, 0, value, nullptr);
+}
+bool KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    return Write(key, StoreKind::Text, 0, 0, &value);
 }
 
-void KeyValueStore::DeleteKey(const std::string& key) {
+bool KeyValueStore::DeleteKey(const std::string& key) {
     EnsureOpen();
     sqlite3_reset(remove_);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(remove_) != SQLITE_DONE) Log::Error("deleting \"", key, "\" failed: ", sqlite3_errmsg(db_));
+    bool ok = sqlite3_step(remove_) == SQLITE_DONE;
+    if (!ok) Log::Error("deleting \"", key, "\" failed: ", sqlite3_errmsg(db_));
     sqlite3_reset(remove_);
+    return ok;
 }
 
-void KeyValueStore::DeleteAll() {
+bool KeyValueStore::DeleteAll() {
     EnsureOpen();
-    sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr);
+    bool ok = sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) Log::Error("clearing the save failed: ", sqlite3_errmsg(db_));
+    return ok;
 }
 
 std::vector<std::string> KeyValueStore::Keys() {

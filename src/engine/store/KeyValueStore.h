@@ -24,8 +24,10 @@ public:
     // The store the game uses. Until Open is called on it, it lives in memory only.
     static KeyValueStore& Shared();
 
-    // Opens (or creates) the database file. A file that is not a readable database is moved
-    // aside next to it, kept, and a fresh one made; that is logged as an error.
+    // Opens (or creates) the database file. Only a file SQLite calls corrupt or not a database
+    // (or one failing its quick check) is moved aside under a unique name and a fresh one made.
+    // Any other failure (locked, disk full, unreadable folder) leaves the file untouched and the
+    // store runs in memory; both are logged as errors and Open returns false for the second.
     bool Open(const std::filesystem::path& file);
     void OpenInMemory();
     void Close();
@@ -33,25 +35,37 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Where a broken file was moved on the last Open, or empty.
     const std::filesystem::path& movedAside() const { return movedAside_; }
+    // Why the last Open could not use its file (the store is in memory then), or empty.
+    const std::string& unusableReason() const { return unusableReason_; }
+    // How long a locked file is waited for before a read or write gives up.
+    void SetBusyTimeout(int milliseconds);
 
     int GetInt(const std::string& key, int defaultValue = 0);
     float GetFloat(const std::string& key, float defaultValue = 0);
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    void SetInt(const std::string& key, int value);
-    void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
+    // Writes report failure (logged too): a full disk, a locked or read-only file.
+    bool SetInt(const std::string& key, int value);
+    bool SetFloat(const std::string& key, float value);
+    bool SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key);
-    void DeleteKey(const std::string& key);
-    void DeleteAll();
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
     std::optional<StoreKind> KindOf(const std::string& key);
     std::vector<std::string> Keys();
 
 private:
-    bool OpenFile(const std::filesystem::path& file, std::string& error);
+    struct OpenFailure {
+        int code = 0;
+        std::string message;
+        bool corrupt = false;  // the file itself is broken, not the way to it
+    };
+    bool OpenFile(const std::filesystem::path& file, OpenFailure& failure);
+    bool Fail(OpenFailure& failure, int code, std::string message);
     bool Prepare();
     void Finalize();
     void EnsureOpen();
-    void Write(const std::string& key, StoreKind kind, long long i, double f, const std::string* text);
+    bool MoveAside(const std::filesystem::path& file, std::string& error);
+    bool Write(const std::string& key, StoreKind kind, long long i, double f, const std::string* text);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
@@ -59,6 +73,8 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
+    std::string unusableReason_;
+    int busyTimeoutMs_ = 3000;
 };
 
 }  // namespace engine

@@ -17,10 +17,16 @@ void RegisterStoreCommands() {
                 a.Expect(4, 4, "kv set KEY VALUE int|float|text");
                 const std::string& key = a.Str(1, "KEY");
                 const std::string& kind = a.Str(3, "kind");
-                if (kind == "int") store.SetInt(key, a.Int(2, "VALUE"));
-                else if (kind == "float") store.SetFloat(key, a.Float(2, "VALUE"));
-                else if (kind == "text") store.SetString(key, a.Str(2, "VALUE"));
+                bool written = false;
+                if (kind == "int") written = store.SetInt(key, a.Int(2, "VALUE"));
+                else if (kind == "float") written = store.SetFloat(key, a.Float(2, "VALUE"));
+                else if (kind == "text") written = store.SetString(key, a.Str(2, "VALUE"));
                 else a.Fail("unknown kind \"" + kind + "\" (int, float or text)");
+                if (!written) a.Fail("\"" + key + "\" was not saved (see the error above)");
+                // Kept in memory only is not saved either: say so rather than report success.
+                if (!store.unusableReason().empty())
+                    a.Fail("\"" + key + "\" is kept in memory only: the save file cannot be used (" +
+                           store.unusableReason() + ")");
                 return CommandResult::Ok();
             }
             if (op == "get") {
@@ -38,7 +44,8 @@ void RegisterStoreCommands() {
             }
             if (op == "del") {
                 a.Expect(2, 2, "kv del KEY");
-                store.DeleteKey(a.Str(1, "KEY"));
+                const std::string& key = a.Str(1, "KEY");
+                if (!store.DeleteKey(key)) a.Fail("\"" + key + "\" was not deleted (see the error above)");
                 return CommandResult::Ok();
             }
             a.Fail("unknown operation \"" + op + "\" (set, get or del)");

@@ -1,0 +1,294 @@
+#include "app/TemplateCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+#include "engine/core/JsonChecker.h"
+#include "engine/core/Resources.h"
+
+namespace app {
+using engine::JsonChecker;
+using nlohmann::json;
+using Need = JsonChecker::Need;
+
+namespace {
+// No tuning value comes near this; anything beyond is a typo or an attack on the physics.
+constexpr double kAnyNumber = 1e6;
+// Masses, sizes and forces Box2D simulates stably at the game's scale.
+constexpr double kMinMass = 0.01, kMaxMass = 1000;
+constexpr double kMinSize = 0.001, kMaxSize = 100;
+constexpr double kMaxCoordinate = 1000;
+constexpr double kMaxForce = 1e5;
+// Every limb costs joints and contacts each step; more than this would slow a fight to a crawl.
+constexpr size_t kMaxLimbs = 24;
+
+bool Root(JsonChecker& c, const json& j) {
+    if (!j.is_object()) {
+        c.Problem("", j.is_discarded() ? "missing or not valid JSON" : "expected an object at the top");
+        return false;
+    }
+    c.NumbersWithin(j, kAnyNumber);
+    return true;
+}
+
+void Collider(JsonChecker& c, const json& col, const std::string& at) {
+    if (!col.is_object()) {
+        c.Problem(at, "expected an object");
+        return;
+    }
+    c.Choice(col, at, "shape", {"box", "circle", "capsule"});
+    c.Vector(col, at, "size", kMinSize, kMaxSize);
+    c.Vector(col, at, "center", -kMaxCoordinate, kMaxCoordinate);
+    c.Number(col, at, "radius", kMinSize, kMaxSize);
+}
+
+void Look(JsonChecker& c, const json& parent, const std::string& at, const char* key) {
+    const json* look = c.Array(parent, at, key, 0, 256);
+    if (!look) return;
+    for (size_t i = 0; i < look->size(); ++i) {
+        std::string p = JsonChecker::Path(JsonChecker::Path(at, key), i);
+        const json& piece = (*look)[i];
+        if (!piece.is_object()) {
+            c.Problem(p, "expected an object");
+            continue;
+        }
+        c.Choice(piece, p, "shape", {"rect", "circle", "capsule", "polygon"});
+        c.Vector(piece, p, "size", 0, kMaxSize);
+        c.Number(piece, p, "radius", 0, kMaxSize);
+        c.Text(piece, p, "color");
+        c.Text(piece, p, "outline");
+    }
+}
+
+void Particles(JsonChecker& c, const json& parent, const std::string& at) {
+    const json* b = c.Object(parent, at, "particles");
+    if (!b) b = c.Object(parent, at, "flash");
+    if (!b) return;
+    std::string p = JsonChecker::Path(at, parent.contains("particles") ? "particles" : "flash");
+    c.Integer(*b, p, "count", 0, 1000);
+    c.Number(*b, p, "life", 0, 60);
+    c.Number(*b, p, "rate", 0, 1000);
+}
+
+void Drives(JsonChecker& c, const json& j, const char* key, const std::set<std::string>& limbs) {
+    const json* drives = c.Object(j, "", key);
+    if (!drives) return;
+    for (auto it = drives->begin(); it != drives->end(); ++it) {
+        std::string p = JsonChecker::Path(key, it.key());
+        if (!it.value().is_object()) {
+            c.Problem(p, "expected an object");
+            continue;
+        }
+        if (const json* limb = c.Text(it.value(), p, "limb", Need::Required))
+            if (!limbs.count(limb->get<std::string>())) c.Problem(JsonChecker::Path(p, "limb"), "names no limb");
+        c.Number(it.value(), p, "force", 0, kMaxForce);
+        c.Number(it.value(), p, "dampen", 0, kMaxForce);
+    }
+}
+}  // namespace
+
+std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!Root(c, j)) return c.problems();
+    c.Text(j, "", "name");
+    c.Integer(j, "", "maxHealth", 1, 1000000);
+    c.Integer(j, "", "unarmedAttackDamage", 0, 1000000);
+    c.Number(j, "", "outlineWidth", 0, 10);
+    std::set<std::string> names;
+    if (const json* limbs = c.Array(j, "", "limbs", 1, kMaxLimbs, Need::Required)) {
+        for (size_t i = 0; i < limbs->size(); ++i) {
+            std::string p = JsonChecker::Path("limbs", i);
+            const json& l = (*limbs)[i];
+            if (!l.is_object()) {
+                c.Problem(p, "expected an object");
+                continue;
+            }
+            const json* name = c.Text(l, p, "name", Need::Required, true);
+            if (name && !names.insert(name->get<std::string>()).second) c.Problem(JsonChecker::Path(p, "name"), "used twice");
+            // The parent must come earlier, so the body is built root first and has no loops.
+            const json* parent = c.Text(l, p, "parent", i == 0 ? Need::Optional : Need::Required);
+            if (parent) {
+                std::string pn = parent->get<std::string>();
+                if (i == 0 && !pn.empty()) c.Problem(JsonChecker::Path(p, "parent"), "the first limb is the root");
+                if (i > 0 && (pn.empty() || (name && pn == name->get<std::string>()) || !names.count(pn)))
+                    c.Problem(JsonChecker::Path(p, "parent"), "must name an earlier limb");
+            }
+            c.Vector(l, p, "from", -kMaxCoordinate, kMaxCoordinate, Need::Required);
+            c.Vector(l, p, "to", -kMaxCoordinate, kMaxCoordinate, Need::Required);
+            c.Choice(l, p, "shape", {"capsule", "circle"});
+            c.Number(l, p, "radius", kMinSize, kMaxSize);
+            c.Number(l, p, "mass", kMinMass, kMaxMass);
+            c.Number(l, p, "friction", 0, 100);
+            c.Bool(l, p, "canHit");
+            c.Bool(l, p, "canGetHit");
+            c.Integer(l, p, "order", -1000, 1000);
+            if (const json* joint = c.Object(l, p, "joint")) {
+                std::string jp = JsonChecker::Path(p, "joint");
+                c.Vector(*joint, jp, "limits", -360, 360);
+                c.Number(*joint, jp, "spring", 0, kMaxForce);
+                c.Number(*joint, jp, "damper", 0, kMaxForce);
+                c.Number(*joint, jp, "target", -360, 360);
+            }
+        }
+    }
+    if (const json* wiring = c.Object(j, "", "wiring")) {
+        for (auto it = wiring->begin(); it != wiring->end(); ++it) {
+            if (!it.value().is_string()) c.Problem(JsonChecker::Path("wiring", it.key()), "expected a limb name");
+            else if (!names.empty() && !names.count(it.value().get<std::string>()))
+                c.Problem(JsonChecker::Path("wiring", it.key()), "names no limb");
+        }
+    }
+    if (const json* parts = c.Array(j, "", "groundedParts", 0, kMaxLimbs))
+        for (size_t i = 0; i < parts->size(); ++i)
+            if (!(*parts)[i].is_string()) c.Problem(JsonChecker::Path("groundedParts", i), "expected a limb name");
+    if (!names.empty()) {
+        Drives(c, j, "animators", names);
+        Drives(c, j, "aims", names);
+    }
+    if (const json* guard = c.Object(j, "", "guard"))
+        for (auto it = guard->begin(); it != guard->end(); ++it)
+            if (!it.value().is_number()) c.Problem(JsonChecker::Path("guard", it.key()), "expected an angle");
+    if (const json* m = c.Object(j, "", "movement"))
+        for (const char* k : {"moveForce", "jumpForce", "attackForce", "pushBackForce"})
+            c.Number(*m, "movement", k, 0, kMaxForce);
+    if (const json* h = c.Object(j, "", "heightKeeper")) {
+        c.Number(*h, "heightKeeper", "desiredHeight", 0, kMaxCoordinate);
+        c.Number(*h, "heightKeeper", "pullUpForce", 0, kMaxForce);
+        c.Number(*h, "heightKeeper", "leadTime", 0, 10);
+    }
+    if (const json* clips = c.Object(j, "", "clips"))
+        for (auto it = clips->begin(); it != clips->end(); ++it)
+            if (!it.value().is_string()) c.Problem(JsonChecker::Path("clips", it.key()), "expected a clip name");
+    c.Object(j, "", "look");
+    c.Array(j, "", "costumes", 0, 64);
+    c.Array(j, "", "heroes", 0, 64);
+    return c.problems();
+}
+
+std::vector<std::string> TemplateCheck::CheckWeapons(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!Root(c, j)) return c.problems();
+    c.Array(j, "", "weapons", 1, 1000, Need::Required);
+    c.Array(j, "", "signature", 0, 1000);
+    for (const char* list : {"weapons", "signature"}) {
+        if (!j.contains(list) || !j[list].is_array()) continue;
+        for (size_t i = 0; i < j[list].size(); ++i) {
+            std::string p = JsonChecker::Path(list, i);
+            const json& w = j[list][i];
+            if (!w.is_object()) {
+                c.Problem(p, "expected an object");
+                continue;
+            }
+            c.Integer(w, p, "id", 0, 1000000, Need::Required);
+            c.Text(w, p, "name", Need::Required, true);
+            c.Choice(w, p, "type", {"MEELE", "RANGED"}, Need::Required);
+            c.Integer(w, p, "damage", 0, 1000000, Need::Required);
+            c.Number(w, p, "attackDelay", 0.001, 3600, Need::Required);
+            c.Number(w, p, "preferedRange", 0, kMaxCoordinate, Need::Required);
+            c.Number(w, p, "recoilForce", 0, kMaxForce);
+            c.Integer(w, p, "maxRounds", 1, 100000);
+            c.Number(w, p, "mass", kMinMass, kMaxMass);
+            c.Text(w, p, "bullet");
+            c.Text(w, p, "beam");
+            c.Vector(w, p, "muzzle", -kMaxCoordinate, kMaxCoordinate);
+            if (const json* cols = c.Array(w, p, "colliders", 1, 16, Need::Required))
+                for (size_t k = 0; k < cols->size(); ++k)
+                    Collider(c, (*cols)[k], JsonChecker::Path(JsonChecker::Path(p, "colliders"), k));
+            Look(c, w, p, "look");
+            Particles(c, w, p);
+        }
+    }
+    return c.problems();
+}
+
+std::vector<std::string> TemplateCheck::CheckBullets(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!Root(c, j)) return c.problems();
+    if (const json* bullets = c.Array(j, "", "bullets", 1, 1000, Need::Required)) {
+        for (size_t i = 0; i < bullets->size(); ++i) {
+            std::string p = JsonChecker::Path("bullets", i);
+            const json& b = (*bullets)[i];
+            if (!b.is_object()) {
+                c.Problem(p, "expected an object");
+                continue;
+            }
+            c.Text(b, p, "name", Need::Required, true);
+            c.Choice(b, p, "type", {"NORMAL", "TRIGGER", "ROCKET", "FIRE"}, Need::Required);
+            c.Number(b, p, "speed", 0, kMaxForce);
+            c.Integer(b, p, "damage", 0, 1000000);
+            c.Number(b, p, "aliveTime", 0, 3600);
+            c.Number(b, p, "maxLife", 0, 3600);
+            c.Number(b, p, "mass", kMinMass, kMaxMass);
+            if (const json* col = c.Object(b, p, "collider", Need::Required)) Collider(c, *col, JsonChecker::Path(p, "collider"));
+            Look(c, b, p, "look");
+            Particles(c, b, p);
+        }
+    }
+    if (const json* effects = c.Array(j, "", "effects", 0, 1000)) {
+        for (size_t i = 0; i < effects->size(); ++i) {
+            std::string p = JsonChecker::Path("effects", i);
+            const json& e = (*effects)[i];
+            if (!e.is_object()) {
+                c.Problem(p, "expected an object");
+                continue;
+            }
+            c.Text(e, p, "name", Need::Required, true);
+            Look(c, e, p, "look");
+            Particles(c, e, p);
+            if (const json* body = c.Object(e, p, "body")) {
+                std::string bp = JsonChecker::Path(p, "body");
+                c.Number(*body, bp, "mass", kMinMass, kMaxMass);
+                if (const json* col = c.Object(*body, bp, "collider", Need::Required))
+                    Collider(c, *col, JsonChecker::Path(bp, "collider"));
+            }
+        }
+    }
+    return c.problems();
+}
+
+std::vector<std::string> TemplateCheck::CheckEffects(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!Root(c, j)) return c.problems();
+    const json* effects = c.Object(j, "", "effects", Need::Required);
+    if (!effects) return c.problems();
+    for (auto it = effects->begin(); it != effects->end(); ++it) {
+        std::string p = JsonChecker::Path("effects", it.key());
+        if (!it.value().is_array() || it.value().empty()) {
+            c.Problem(p, "expected a list of emitters");
+            continue;
+        }
+        for (size_t i = 0; i < it.value().size(); ++i) {
+            std::string ep = JsonChecker::Path(p, i);
+            const json& e = it.value()[i];
+            if (!e.is_object()) {
+                c.Problem(ep, "expected an object");
+                continue;
+            }
+            c.Number(e, ep, "startLifetime", 0, 60);
+            c.Number(e, ep, "startSpeedMin", -kMaxForce, kMaxForce);
+            c.Number(e, ep, "startSpeedMax", -kMaxForce, kMaxForce);
+            c.Number(e, ep, "startSize", 0, kMaxSize);
+            c.Number(e, ep, "endSize", 0, kMaxSize);
+            c.Number(e, ep, "damping", 0, 1000);
+            c.Number(e, ep, "lifetimeSpread", 0, 60);
+            c.Number(e, ep, "emitRadius", 0, kMaxSize);
+            c.Number(e, ep, "spreadAngle", 0, 360);
+            c.Integer(e, ep, "burst", 0, 1000);
+        }
+    }
+    return c.problems();
+}
+
+std::vector<std::string> TemplateCheck::CheckAll() {
+    auto load = [](const char* name) { return json::parse(engine::Resources::LoadText(name), nullptr, false); };
+    std::vector<std::string> all;
+    auto add = [&](std::vector<std::string> p) { all.insert(all.end(), p.begin(), p.end()); };
+    add(CheckFighter(load("fighter")));
+    add(CheckWeapons(load("templates/weapons")));
+    add(CheckBullets(load("templates/bullets")));
+    add(CheckEffects(load("effects")));
+    return all;
+}
+
+}  // namespace app
