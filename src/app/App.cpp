@@ -38,6 +38,7 @@
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/StickmanGravity.h"
+#include "services/ServiceOptions.h"
 
 namespace app {
 using namespace engine;
@@ -100,6 +101,8 @@ bool App::Init() {
     data::RegisterDataCommands();
     // Script runs stay repeatable and offline: only a played game asks the web for the date.
     data::MyTime::defaultServerAllowed = !options_.headless;
+    services::ServiceOptions::noAds = options_.noAds;
+    services::ServiceOptions::headless = options_.headless;
     engine_->AddSystem(&script_);
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UISystem>();

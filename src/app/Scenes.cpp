@@ -20,9 +20,9 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     static bool commands = false;
     if (!commands) {
         screens::RegisterMenuCommands();
+        gameplay::RegisterGameplayCommands();
         commands = true;
     }
-    gameplay::RegisterGameplayCommands();
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
     RegisterSandboxScene(scenes);

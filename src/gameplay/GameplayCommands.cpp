@@ -67,7 +67,7 @@ json DumpGameplay() {
     out["state"] = GameplayStateName(gc->State());
     out["gameTimeRun"] = gc->gameTimeRun;
     out["timeCount"] = gc->timeCount;
-    out["kills"] = gc->controlStickman ? gc->controlStickman->killCount : 0;
+    out["kills"] = gc->runKills;
     out["coinsEarned"] = gc->coinsEarned;
     out["players"] = gc->players.size();
     out["weapons"] = gc->weapons.size();
@@ -102,7 +102,7 @@ json DumpGameplay() {
                           {"layouts", e->PrefabsIDs},
                           {"currentID", e->currentID},
                           {"botCount", e->botCount},
-                          {"kills", gc->controlStickman ? gc->controlStickman->killCount : 0},
+                          {"kills", gc->runKills},
                           {"best", gd ? gd->EndlessBest() : 0},
                           {"continueOffered", gc->alreadyShowContinue}};
     }
@@ -192,11 +192,6 @@ void RegisterGameplayCommands() {
     c.Register("next", "next", "go on to the next level (after the interstitial)", [](const CommandArgs& a) {
         a.Expect(0, 0, "next");
         Controller(a).NextLevel();
-        return CommandResult::WaitFrames(1);
-    });
-    c.Register("menu", "menu", "leave the level for the menu (after the interstitial)", [](const CommandArgs& a) {
-        a.Expect(0, 0, "menu");
-        Controller(a).ToMenu();
         return CommandResult::WaitFrames(1);
     });
     c.Register("pause", "pause on|off", "pause the run, or resume it at once", [](const CommandArgs& a) {

@@ -104,6 +104,8 @@ public:
     MapPrefab* currentLayout() const;
     // Coins paid in this run and the stars of its result (-1 until a campaign win decides them).
     int coinsEarned = 0;
+    // Bots killed in this run; unlike the fighter's own count it outlives the player's body.
+    int runKills = 0;
     int resultStars = -1;
 
     // --- run control ---

@@ -115,6 +115,7 @@ void GameplayController::PrepareNewGame() {
         cTweenMap = {};
     }
     coinsEarned = 0;
+    runKills = 0;
     resultStars = -1;
     lastWin = false;
     CreateEvironment();
@@ -298,6 +299,7 @@ void GameplayController::OnPlayerDie(Stickman* s, Stickman* attacker) {
     }
     Stickman* player = controlStickman.get();
     if (s->isBot) {
+        ++runKills;
         if (player) {
             ++player->killCount;
             SetLabel(lbGameKill, "[b]" + std::to_string(player->killCount));
@@ -434,7 +436,7 @@ void LoadMenu(bool fromGameplay) {
     Time::SetTimeScale(1);
     if (auto* config = data::GameConfig::instance()) config->fromGameplay = fromGameplay;
     SceneManager& scenes = Engine::current().sceneManager;
-    if (!scenes.LoadSceneWithFade("menu", 1.0f, Color::clear())) scenes.LoadSceneWithFade("start", 1.0f, Color::clear());
+    scenes.LoadSceneWithFade("menu", 1.0f, Color::clear());
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UISprite.h"
 #include "services/BridgeController.h"
+#include "services/ServiceController.h"
 
 namespace screens {
 using namespace engine;
@@ -27,8 +28,8 @@ Routine LoadingDemo::Load(int buildIndex) {
         }
         holding = true;
         auto ready = [] {
-            auto* b = services::BridgeController::instance();
-            return (b && b->ischeckS3) || Time::realtimeSinceStartup() >= kMaxWait;
+            auto* s = services::ServiceController::instance();
+            return (s && s->ischeckS3) || Time::realtimeSinceStartup() >= kMaxWait;
         };
         while (!ready()) co_await NextFrame{};
         holding = false;

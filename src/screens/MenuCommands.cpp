@@ -10,6 +10,7 @@
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "gameplay/GameplayController.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
@@ -151,14 +152,21 @@ void RegisterMenuCommands() {
                    FPSDisplay::instance->SetOverlay(v == "on");
                    return CommandResult::Ok();
                });
-    c.Register("menuui", "menuui daily|goal KIND AMOUNT|offer|back|return normal|endless|tryworld|tryhero N",
-               "menu actions for scripts: reopen the daily check, add to a daily goal, force the hero offer, press "
-               "Escape, or come back to the menu as from a run of that mode (world N, or hero N)",
+    c.Register("menu", "menu | menu daily|goal KIND AMOUNT|offer|back|return normal|endless|tryworld|tryhero N",
+               "alone: leave the running level for the menu (after the interstitial); else menu actions for "
+               "scripts: reopen the daily check, add to a daily goal, force the hero offer, press Escape, or come "
+               "back to the menu as from a run of that mode (world N, or hero N)",
                [](const CommandArgs& a) {
-                   a.Expect(1, 3, "menuui daily|goal KIND AMOUNT|offer|back|return MODE [N]");
+                   if (a.size() == 0) {
+                       auto* gc = gameplay::GameplayController::instance.get();
+                       if (!gc) a.Fail("no level is running; menu alone leaves a level");
+                       gc->ToMenu();
+                       return CommandResult::WaitFrames(1);
+                   }
+                   a.Expect(1, 3, "menu daily|goal KIND AMOUNT|offer|back|return MODE [N]");
                    const std::string& op = a.Str(0, "operation");
                    if (op == "return") {
-                       a.Expect(2, 3, "menuui return normal|endless|tryworld|tryhero N");
+                       a.Expect(2, 3, "menu return normal|endless|tryworld|tryhero N");
                        auto* cfg = data::GameConfig::instance();
                        if (!cfg) a.Fail("no GameConfig in this run");
                        const std::string& mode = a.Str(1, "MODE");
@@ -189,7 +197,7 @@ void RegisterMenuCommands() {
                    if (op == "daily") {
                        m->CheckDaily();
                    } else if (op == "goal") {
-                       a.Expect(3, 3, "menuui goal KIND AMOUNT");
+                       a.Expect(3, 3, "menu goal KIND AMOUNT");
                        auto* gd = data::GameData::instance();
                        auto kind = data::DailyMissionFromInt(a.Int(1, "KIND"));
                        if (!gd || !kind) a.Fail("KIND must be 0 to 5");

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UISprite.h"
 #include "screens/LoadingDemo.h"
-#include "services/BridgeController.h"
+#include "services/ServiceController.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -23,14 +23,15 @@ protected:
             go->AddComponent<screens::LoadingDemo>()->_Loading = bar;
         });
         eng().sceneManager.Register("menu", 1, [](Scene&) {});
-        GameObject* b = GameObject::Create("BridgeController");
-        bridge = b->AddComponent<services::BridgeController>();
-        bridge->ischeckS3 = false;
+        GameObject* b = GameObject::Create("ServiceController");
+        services_ = b->AddComponent<services::ServiceController>();
+        services_->SetEnabled(false);  // the test says when the settings are applied
+        services_->ischeckS3 = false;
         eng().LoadSceneNow("loading");
     }
     std::string SceneName() { return eng().activeScene()->name(); }
     Ref<UISprite> bar;
-    services::BridgeController* bridge = nullptr;
+    services::ServiceController* services_ = nullptr;
 };
 }  // namespace
 
@@ -38,7 +39,7 @@ TEST_F(LoadingDemoTest, HoldsAtNinetyPercentUntilTheServicesAreReady) {
     Frames(30);
     EXPECT_EQ(SceneName(), "loading");
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.9f);
-    bridge->ischeckS3 = true;
+    services_->ischeckS3 = true;
     Frames(3);
     EXPECT_EQ(SceneName(), "menu");
 }

@@ -44,8 +44,8 @@ TEST(MenuScreensTest, EveryPanelFitsTheScreenInEveryLanguage) {
         "press ButtonKeys; frames 2; uicheck; press ButtonCloseKeys; press ButtonCloseOptions; frames 2; "
         "press ButtonHeroes; frames 3; uicheck; kv set HeroUnlocks 0:0:0 text; press ButtonHero0; frames 2; uicheck; "
         "press HeroShopPanel/ButtonBack; press ButtonLuckySpin; frames 2; uicheck; press LuckySpinPanel/ButtonBack; "
-        "menuui goal 0 12; press ButtonDailyMissions; frames 2; uicheck; press DailyMissionPanel/ButtonBack; "
-        "menuui offer; frames 2; uicheck; press ButtonLater; kv set DailyBonus 1:1:2020:3 text; menuui daily; frames 2; "
+        "menu goal 0 12; press ButtonDailyMissions; frames 2; uicheck; press DailyMissionPanel/ButtonBack; "
+        "menu offer; frames 2; uicheck; press ButtonLater; kv set DailyBonus 1:1:2020:3 text; menu daily; frames 2; "
         "uicheck; press ButtonCollect; wait 1.2; key escape tap; frames 2; uicheck";
     const int kChecks = 12;
     for (int lang = 0; lang < 3; ++lang) {
@@ -162,7 +162,7 @@ TEST(MenuScreensTest, ComingBackFromARunOpensWhereThePlayerLeft) {
     for (const Case& c : cases) {
         MenuRun game;
         game.Setup(kPlayer);
-        auto run = game.Run(std::string("frames 12; menuui return ") + c.mode + "; wait 0.5; dump");
+        auto run = game.Run(std::string("frames 12; menu return ") + c.mode + "; wait 0.5; dump");
         ASSERT_EQ(run.status, 0) << run.err;
         json menu = LastMenu(run.out);
         EXPECT_EQ(menu["open"], c.open) << c.mode;
@@ -191,8 +191,8 @@ TEST(MenuScreensTest, DailyMissionClaimsPayEveryReachedStage) {
     MenuRun game;
     game.Setup("kv set TutorialFirstTime 1 int; kv set GameTutorial -1 int; kv set DailyBonus 1:1:2999:0 text");
     auto run = game.Run(
-        "frames 12; press ButtonLater; menuui goal 0 30; frames 2; dump; press ButtonDailyMissions; frames 2; dump; "
-        "press Mission1/ButtonClaim; frames 3; dump; menuui goal 0 70; frames 2; press Mission1/ButtonClaim; frames 5; dump; "
+        "frames 12; press ButtonLater; menu goal 0 30; frames 2; dump; press ButtonDailyMissions; frames 2; dump; "
+        "press Mission1/ButtonClaim; frames 3; dump; menu goal 0 70; frames 2; press Mission1/ButtonClaim; frames 5; dump; "
         "data dump");
     ASSERT_EQ(run.status, 0) << run.err;
     auto dumps = MenuRun::Dumps(run.out, "menu");

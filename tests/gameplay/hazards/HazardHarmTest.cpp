@@ -112,14 +112,15 @@ TEST_F(HazardHarmTest, AWeaponFallingIntoTheKillZoneIsGoneButOneOnSpikesStays) {
     EXPECT_TRUE(kept);
 }
 
-TEST_F(HazardHarmTest, AReadyBotKeepsOffSpikesBetweenItAndThePlayer) {
+TEST_F(HazardHarmTest, AReadyBotLeapsSpikesBetweenItAndThePlayerInsteadOfWaiting) {
     GameObject* spikes = Hazard({{"kind", "spikes"}, {"x", 0}, {"y", 0}, {"width", 4}});
     Stickman* player = FighterAt(-14, 0, 0);
     Stickman* bot = FighterAt(14, 0);
     fighters::StickmanAI::AddTo(bot, player, 2, true);
     RunFor(20);
-    EXPECT_EQ(spikes->GetComponent<gameplay::hazards::Spike>()->hits(), 0);
-    EXPECT_EQ(bot->currentHealth, 100);
+    EXPECT_LT(bot->hip->position().x, -2) << "the bot crossed over to the player";
+    EXPECT_LE(spikes->GetComponent<gameplay::hazards::Spike>()->hits(), 2) << "at most a nick on landing";
+    EXPECT_LT(player->currentHealth, player->maxHealth) << "and fought";
 }
 
 }  // namespace
