@@ -34,6 +34,7 @@ namespace input {
 class InputController;
 }
 namespace screens {
+class HeroHelpUI;
 class IngameUIController;
 class PanelContinueEndless;
 }  // namespace screens
@@ -42,7 +43,6 @@ namespace gameplay {
 
 class CameraFollow;
 class MapPrefab;
-class HeroHelpUI;
 class TutorialController;
 
 class GameplayController : public engine::Component {
@@ -61,7 +61,7 @@ public:
     engine::Ref<Map> mapController;
     engine::Ref<screens::IngameUIController> ingameUI;
     engine::Ref<screens::PanelContinueEndless> pcontinue;
-    engine::Ref<HeroHelpUI> helpUI;
+    engine::Ref<screens::HeroHelpUI> helpUI;
     uint32_t supplyBoxMask = 0;
 
     // --- run state ---

@@ -183,7 +183,7 @@ void IngameUIController::OnStateChange(GAMEPLAY_STATE s) {
             }
         } else if (mode == GAME_MODE::ENDLESS) {
             auto* gd = Data();
-            int kills = gc && gc->controlStickman ? gc->controlStickman->killCount : 0;
+            int kills = gc ? gc->runKills : 0;  // the player's body may be gone by now
             if (gd && kills > gd->EndlessBest()) {
                 gd->SetEndlessBest(kills);
                 gd->AddDailyMission(data::DAILY_MISSION::GET_ENDLESS_HIGHSCORE, 1);
