@@ -99,6 +99,9 @@ public:
 
     // --- derived ---
     GAMEPLAY_STATE State() const { return state_; }
+    // The run's result is in (PostGame ran); nothing restarts its clock or countdown until the
+    // next preparation.
+    bool runDecided() const { return runDecided_; }
     int currentTotalEnemyHealth() const;
     float percentEnemyHealth() const;
     data::GAME_MODE mode() const;
@@ -195,6 +198,7 @@ private:
     void SpawnTutorialBot(TutorialController& tutorial);
 
     GAMEPLAY_STATE state_ = GAMEPLAY_STATE::NONE;
+    bool runDecided_ = false;
     engine::Ref<MapPrefab> endlessLayout_;
     std::string buildError_;
 };
