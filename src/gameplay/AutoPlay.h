@@ -1,7 +1,8 @@
 #pragma once
 // Lets a bot brain steer the player's fighter: it hunts the nearest living enemy and takes the
 // next one when that dies. For checking that a level can be won, and for watching the game play
-// itself. The setting outlives level restarts and scene loads.
+// itself. It uses the boosters and takes the endless continue as a player would. The setting
+// outlives level restarts and scene loads.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,8 +19,10 @@ public:
 
 private:
     fighters::Stickman* NearestEnemy(fighters::Stickman* me) const;
+    void UseBoosters(class GameplayController& gc, fighters::Stickman& me);
     engine::Ref<fighters::StickmanAI> brain_;
     float retargetIn_ = 0;
+    float boosterIn_ = 0;
 };
 
 }  // namespace gameplay
