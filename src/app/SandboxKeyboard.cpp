@@ -37,8 +37,8 @@ void SandboxKeyboard::NearestAttack() {
     if (!me->torso) return;
     Stickman* best = nullptr;
     float bestDistance = 1000;
-    for (Stickman* s : Engine::current().FindObjectsOfType<Stickman>()) {
-        if (s == me || s->allyFlag == me->allyFlag || !s->isAlive() || !s->torso) continue;
+    for (Stickman* s : Stickman::All()) {
+        if (s == me || !s->isActiveAndEnabled() || s->allyFlag == me->allyFlag || !s->isAlive() || !s->torso) continue;
         float d = Vector3::Distance(s->torso->position(), me->torso->position());
         if (d < bestDistance) {
             bestDistance = d;

@@ -1,6 +1,7 @@
 #include "fighters/Weapon.h"
 
 #include "data/GameConfig.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -31,7 +32,12 @@ std::vector<Collider*> Weapon::RawCols() const {
     return out;
 }
 
+std::span<Weapon* const> Weapon::All() { return InstanceList<Weapon>::All(); }
+
+void Weapon::OnDestroy() { InstanceList<Weapon>::Remove(this); }
+
 void Weapon::Awake() {
+    InstanceList<Weapon>::Add(this);
     if (!rigidBody) rigidBody = gameObject()->GetComponent<Rigidbody>();
     cols.clear();
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) cols.push_back(c);

@@ -17,14 +17,19 @@ public:
     // Converts 16-bit samples to floats.
     static AudioClip FromS16(std::string name, int channels, const std::vector<short>& samples,
                              int sampleRate = kSampleRate);
+    // As long as the real clip but holding no samples: what a silent device plays, so timing
+    // (IsPlaying, the end of a track) stays the same without rendering anything.
+    static AudioClip Silent(std::string name, int channels, std::size_t frames, int sampleRate = kSampleRate);
 
     const std::string& Name() const { return name; }
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
     const std::vector<float>& Samples() const { return samples; }
-    std::size_t Frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    std::size_t Frames() const { return silentFrames > 0 ? silentFrames : samples.size() / channels; }
     double Duration() const { return sampleRate > 0 ? double(Frames()) / sampleRate : 0.0; }
-    bool Empty() const { return samples.empty(); }
+    bool Empty() const { return Frames() == 0; }
+    // A stand-in made by Silent(): it has a length but no samples to read.
+    bool IsSilent() const { return silentFrames > 0; }
 
     // Measurements used by checks and by the synthesiser's normalisation.
     float Peak() const;
@@ -39,6 +44,7 @@ private:
     int channels = 1;
     int sampleRate = kSampleRate;
     std::vector<float> samples;
+    std::size_t silentFrames = 0;
 };
 
 }  // namespace engine

@@ -32,7 +32,9 @@ bool IsLoop(std::string_view name);
 // An unknown name gives an empty clip.
 AudioClip MakeClip(std::string_view name);
 // Registers every clip and music track as a recipe run on first use.
-void RegisterAll(AudioLibrary& library);
+// With `silent` (a device that plays nothing) the music tracks are stand-ins of the right
+// length, never rendered; the short clips stay real and are made on first use.
+void RegisterAll(AudioLibrary& library, bool silent = false);
 
 }  // namespace SoundSynth
 }  // namespace engine

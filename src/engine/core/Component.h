@@ -67,6 +67,10 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroyRequested_ = false;
     bool tornDown_ = false;
+    // Set once it starts a routine or schedules a call, so tearing down the many components
+    // that never did skips searching the runners.
+    bool ranRoutines_ = false;
+    bool scheduledCalls_ = false;
     size_t registryIndex_ = 0;
 };
 
