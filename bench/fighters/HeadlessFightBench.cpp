@@ -61,6 +61,7 @@ void BM_HeadlessFight(benchmark::State& state) {
     state.counters["alive"] = alive;
     state.counters["sim_per_wall"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessFight)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+// A fixed 20 simulated seconds, so every run measures the same (seeded) fight.
+BENCHMARK(BM_HeadlessFight)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

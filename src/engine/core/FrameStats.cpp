@@ -57,8 +57,11 @@ void FrameStats::BeginFrame() {
 
 void FrameStats::EndFrame() {
     Clock::time_point end = Clock::now();
-    double ms = std::chrono::duration<double, std::milli>(end - begin_).count() - wait_ * 1000.0;
-    workMs_[next_] = static_cast<float>(std::max(0.0, ms));
+    Record(std::chrono::duration<double, std::milli>(end - begin_).count() - wait_ * 1000.0, end);
+}
+
+void FrameStats::Record(double workMs, Clock::time_point end) {
+    workMs_[next_] = static_cast<float>(std::max(0.0, workMs));
     ends_[next_] = end;
     next_ = (next_ + 1) % window_;
     count_ = std::min(count_ + 1, window_);

@@ -21,6 +21,8 @@ public:
     void EndFrame();
     // Time inside the frame spent waiting (a present that waits for the display), not work.
     void AddWait(double seconds) { wait_ += seconds; }
+    // One finished frame of `workMs` ending at `end` (EndFrame measures these itself).
+    void Record(double workMs, Clock::time_point end);
 
     struct Summary {
         std::size_t frames = 0;  // in the window
