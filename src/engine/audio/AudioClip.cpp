@@ -14,8 +14,29 @@ AudioClip::AudioClip(std::string name_, int channels_, std::vector<float> sample
 
 AudioClip AudioClip::Silent(std::string name, int channels, std::size_t frames, int sampleRate) {
     AudioClip clip(std::move(name), channels, {}, sampleRate);
+    clip.silent = true;
     clip.silentFrames = frames;
     return clip;
+}
+
+AudioClip AudioClip::SilentMeasured(std::string name, int channels, std::function<std::size_t()> measure_,
+                                    int sampleRate) {
+    AudioClip clip(std::move(name), channels, {}, sampleRate);
+    clip.silent = true;
+    clip.measure = std::make_shared<Measure>();
+    clip.measure->run = std::move(measure_);
+    return clip;
+}
+
+std::size_t AudioClip::Frames() const {
+    if (measure) {
+        std::call_once(measure->once, [m = measure.get()] {
+            if (m->run) m->frames = m->run();
+            m->run = nullptr;
+        });
+        return measure->frames;
+    }
+    return silent ? silentFrames : samples.size() / channels;
 }
 
 AudioClip AudioClip::FromS16(std::string name, int channels, const std::vector<short>& s16, int sampleRate) {

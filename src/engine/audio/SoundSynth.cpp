@@ -100,7 +100,12 @@ AudioClip MakeClip(std::string_view name) {
 void RegisterAll(AudioLibrary& library, bool silent) {
     for (const Recipe& r : Recipes()) {
         std::string name = r.name;
-        library.AddClip(name, [name] { return MakeClip(name); });
+        if (silent)
+            library.AddClip(name, [name] {
+                return AudioClip::SilentMeasured(name, 1, [name] { return MakeClip(name).Frames(); });
+            });
+        else
+            library.AddClip(name, [name] { return MakeClip(name); });
     }
     for (const std::string& name : MusicSynth::TrackNames())
         library.AddMusic(name, [name, silent] {

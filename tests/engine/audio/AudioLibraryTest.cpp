@@ -79,8 +79,12 @@ TEST(AudioLibraryTest, SilentRegistrationGivesMusicStandInsOfTheRightLength) {
         EXPECT_TRUE(track->Samples().empty()) << name;
         EXPECT_EQ(track->Frames(), MusicSynth::TrackFrames(name)) << name;
     }
-    // Short clips stay real: their length is only known by making them.
-    EXPECT_FALSE(lib.Clip("coin")->IsSilent());
+    // Short clips learn their length from the recipe, the first time it is asked for.
+    for (const char* name : {"coin", "hit2", "flame"}) {
+        AudioLibrary::ClipPtr clip = lib.Clip(name);
+        EXPECT_TRUE(clip->IsSilent()) << name;
+        EXPECT_EQ(clip->Frames(), SoundSynth::MakeClip(name).Frames()) << name;
+    }
     LogCapture log;
     EXPECT_EQ(lib.TryMusic("nope"), nullptr);
 }
