@@ -31,9 +31,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty hooks note that they are empty, so the frame passes stop calling them.
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -71,6 +72,9 @@ private:
     // that never did skips searching the runners.
     bool ranRoutines_ = false;
     bool scheduledCalls_ = false;
+    bool noFixedUpdate_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     size_t registryIndex_ = 0;
 };
 

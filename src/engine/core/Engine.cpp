@@ -111,7 +111,7 @@ void Engine::Frame(float frameDelta, double realDelta) {
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (Runs(c))
+            if (c && !c->noFixedUpdate_ && Runs(c))
                 Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         for (auto* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(t.fixedDeltaTime);
@@ -127,7 +127,7 @@ void Engine::Frame(float frameDelta, double realDelta) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (Runs(c))
+        if (c && !c->noUpdate_ && Runs(c))
             Guarded(c, "Update", [c] { c->Update(); });
     }
     invokes.Run(t.time);
@@ -135,7 +135,7 @@ void Engine::Frame(float frameDelta, double realDelta) {
     n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (Runs(c))
+        if (c && !c->noLateUpdate_ && Runs(c))
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
