@@ -68,8 +68,8 @@ void AudioLibrary::PrepareAll() {
 
 void AudioLibrary::PrepareInBackground() {
     WaitForPreparation();
-    std::vector<std::shared_ptr<Slot>> slots = music.Slots();
-    for (auto& s : clips.Slots()) slots.push_back(std::move(s));
+    std::vector<std::shared_ptr<Slot>> slots = clips.Slots();
+    for (auto& s : music.Slots()) slots.push_back(std::move(s));
     worker = std::jthread([slots = std::move(slots)](std::stop_token stop) {
         // Idle priority: on a busy (or single) core the game thread always comes first.
         sched_param idle{};

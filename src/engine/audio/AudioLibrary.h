@@ -51,8 +51,9 @@ public:
 
     // Runs every pending recipe now, e.g. behind a loading screen.
     void PrepareAll();
-    // Runs every pending recipe on one worker thread, music first (the costly part). The
-    // worker only takes time the game leaves idle, so it never delays a frame.
+    // Runs every pending recipe on one worker thread: the short clips first (a fight asks for
+    // them at once and would otherwise make them itself), then the music, which nobody waits
+    // for (TryMusic). The worker only takes time the game leaves idle, so it never delays a frame.
     void PrepareInBackground();
     // Blocks until a background preparation is done.
     void WaitForPreparation();
