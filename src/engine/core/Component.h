@@ -31,7 +31,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The empty hooks note that they are empty, so the frame passes stop calling them.
+    // The empty hooks note that they are empty, so the frame passes stop calling them: an
+    // override must not call them (its own hook would never be called again).
     virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void Update() { noUpdate_ = true; }
     virtual void LateUpdate() { noLateUpdate_ = true; }
