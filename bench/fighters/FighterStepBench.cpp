@@ -1,4 +1,5 @@
-// One frame with one physics step of 1, 8 and 32 template fighters, standing or walking.
+// One frame with one physics step of 1 to 64 template fighters, standing or walking. The cost
+// per fighter should not grow with their number.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -35,7 +36,7 @@ const fighters::FighterTemplate& Template() {
     return t;
 }
 
-void FighterStep(benchmark::State& state) {
+void BM_FighterStep(benchmark::State& state) {
     Log::SetQuiet(true);
     const int count = static_cast<int>(state.range(0));
     const bool walking = state.range(1) != 0;
@@ -46,7 +47,7 @@ void FighterStep(benchmark::State& state) {
     GameObject* floor = GameObject::Create("floor");
     floor->layer = Layers::NameToLayer("Ground");
     floor->tag = "Ground";
-    floor->transform()->localPosition = {0, -3, 0};
+    floor->transform()->localPosition = {count * 6.0f, -3, 0};  // under every fighter
     floor->AddComponent<BoxCollider>()->size = {count * 12.0f + 40, 6, 1};
     Physics::SyncTransforms();
     std::vector<fighters::Stickman*> all;
@@ -71,9 +72,9 @@ void FighterStep(benchmark::State& state) {
     engine.reset();
 }
 
-BENCHMARK(FighterStep)
+BENCHMARK(BM_FighterStep)
     ->ArgNames({"fighters", "walking"})
-    ->ArgsProduct({{1, 8, 32}, {0, 1}})
+    ->ArgsProduct({{1, 4, 8, 16, 32, 64}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,8 +65,8 @@ void ClearSandbox() {
     for (GameObject* g : GameObject::FindGameObjectsWithTag("Ground"))
         if (!g->transform()->parent()) Destroy(g);
     for (MapPrefab* m : Engine::current().FindObjectsOfType<MapPrefab>()) Destroy(m->gameObject());
-    for (fighters::Stickman* s : Engine::current().FindObjectsOfType<fighters::Stickman>()) Destroy(s->gameObject());
-    for (fighters::Weapon* w : Engine::current().FindObjectsOfType<fighters::Weapon>()) Destroy(w->gameObject());
+    for (fighters::Stickman* s : fighters::Stickman::All()) Destroy(s->gameObject());
+    for (fighters::Weapon* w : fighters::Weapon::All()) Destroy(w->gameObject());
 }
 
 void FrameBounds(const MapPrefab& m) {

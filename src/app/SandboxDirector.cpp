@@ -10,8 +10,8 @@ using namespace engine;
 using fighters::Stickman;
 
 void SandboxDirector::LateUpdate() {
-    for (Stickman* s : Engine::current().FindObjectsOfType<Stickman>())
-        if (s->maxHealth > 0)
+    for (Stickman* s : Stickman::All())
+        if (s->maxHealth > 0 && s->isActiveAndEnabled())
             s->ShowPlayerHealth(static_cast<float>(s->currentHealth) / static_cast<float>(s->maxHealth));
 }
 

@@ -91,7 +91,12 @@ GameObject* Block(const char* name, Vector2 center, Vector2 size, Color color) {
     return o;
 }
 
-std::vector<Stickman*> Fighters() { return Engine::current().FindObjectsOfType<Stickman>(); }
+std::vector<Stickman*> Fighters() {
+    std::vector<Stickman*> out;
+    for (Stickman* s : Stickman::All())
+        if (s->isActiveAndEnabled() && !s->destroyRequested()) out.push_back(s);
+    return out;
+}
 
 nlohmann::json DumpFighters() {
     nlohmann::json list = nlohmann::json::array();

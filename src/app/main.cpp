@@ -1,7 +1,10 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/core/FrameStats.h"
 
 int main(int argc, char** argv) {
+    // The start-up time in the frame statistics counts from here.
+    engine::FrameStats::MarkProgramStart();
     app::CommandLine options;
     if (auto code = app::ParseCommandLine(argc, argv, options)) return *code;
     app::App game(options);

@@ -1,5 +1,7 @@
 #include "fighters/PartAnimation.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "fighters/LimbMath.h"
@@ -31,8 +33,12 @@ void PartAnimation::stopAnimation() {
 }
 
 void PartAnimation::FixedUpdate() {
-    if (dampenAngularForce > 0 && rigid)
-        rigid->SetAngularVelocity(rigid->angularVelocity() * (1 - Time::fixedDeltaTime() * dampenAngularForce));
+    if (dampenAngularForce <= 0 || !rigid) return;
+    // Setting any spin wakes the body: leave the spins Box2D counts as still alone, so a limb at
+    // rest (a fallen fighter) can go to sleep.
+    constexpr float kStillSpin = 0.035f;  // rad/s, Box2D's angular sleep tolerance
+    Vector3 w = rigid->angularVelocity();
+    if (std::fabs(w.z) > kStillSpin) rigid->SetAngularVelocity(w * (1 - Time::fixedDeltaTime() * dampenAngularForce));
 }
 
 Routine PartAnimation::ForceDrive() {

@@ -6,6 +6,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -81,7 +82,14 @@ void Stickman::SetDelayShoot(float value) {
 
 // --- lifecycle --------------------------------------------------------------------------
 
-void Stickman::Awake() { currentHealth = maxHealth; }
+std::span<Stickman* const> Stickman::All() { return InstanceList<Stickman>::All(); }
+
+void Stickman::Awake() {
+    currentHealth = maxHealth;
+    InstanceList<Stickman>::Add(this);
+}
+
+void Stickman::OnDestroy() { InstanceList<Stickman>::Remove(this); }
 
 void Stickman::Start() {
     InitIgnoreColliders();

@@ -2,6 +2,7 @@
 // A fighter: the root of a ragdoll of limbs. Health, shield, damage buff, team, colours,
 // costumes and death live here, and every kind of damage enters through TakeDamage.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -143,9 +144,13 @@ public:
     void PlayIronManAttackSound();
     void PlaySpiderAttackSound();
 
+    // Every fighter awake, in the order they woke (active or not; check before use).
+    static std::span<Stickman* const> All();
+
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
     // The punctuation of a hit that cost health: hit-stop, camera shake, and the death burst.

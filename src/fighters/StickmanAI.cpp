@@ -112,7 +112,9 @@ std::vector<Stickman*> StickmanAI::Roster() const {
         for (auto& p : gc->players)
             if (p) out.push_back(p.get());
     // Scenes without a level controller (the sandbox, tests) count every fighter in them.
-    if (out.empty()) out = Engine::current().FindObjectsOfType<Stickman>();
+    if (out.empty())
+        for (Stickman* f : Stickman::All())
+            if (f->isActiveAndEnabled() && !f->destroyRequested()) out.push_back(f);
     return out;
 }
 
@@ -235,7 +237,9 @@ void StickmanAI::DecideNextMove() {
                 break;
             }
         if (!danger && !HeldWeapon()) {
-            std::vector<Weapon*> weapons = Engine::current().FindObjectsOfType<Weapon>();
+            std::vector<Weapon*> weapons;
+            for (Weapon* w : Weapon::All())
+                if (w->isActiveAndEnabled() && !w->destroyRequested()) weapons.push_back(w);
             std::vector<ai::WeaponCandidate> candidates;
             Vector3 from = head ? head->position() : s->torso->position();
             for (Weapon* w : weapons)

@@ -4,6 +4,7 @@
 
 #include "data/GameConfig.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -34,7 +35,12 @@ std::vector<Collider*> Weapon::RawCols() const {
     return out;
 }
 
+std::span<Weapon* const> Weapon::All() { return InstanceList<Weapon>::All(); }
+
+void Weapon::OnDestroy() { InstanceList<Weapon>::Remove(this); }
+
 void Weapon::Awake() {
+    InstanceList<Weapon>::Add(this);
     if (!rigidBody) rigidBody = gameObject()->GetComponent<Rigidbody>();
     cols.clear();
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) cols.push_back(c);

@@ -6,6 +6,7 @@
 //
 // Children by convention: child 0 is the picture (mirrored to follow the aim), child 1 the
 // glow that marks a free weapon.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,15 @@ public:
     // The pick-up rule on one touched object; true when it was picked up.
     bool TouchPickUp(engine::GameObject* other);
 
+    // Every weapon awake, in the order they woke (active or not; check before use).
+    static std::span<Weapon* const> All();
+
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
     // Draws in its holder's band (see Stickman::LiftDrawOrder); 0 when free.
     void SetDrawLift(int lift);
+    void OnDestroy() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:

@@ -30,9 +30,12 @@ float FloorUnder(float x) {
 }
 
 nlohmann::json DumpWeapons() {
-    std::vector<Stickman*> fighters = Engine::current().FindObjectsOfType<Stickman>();
+    std::vector<Stickman*> fighters;
+    for (Stickman* s : Stickman::All())
+        if (s->isActiveAndEnabled() && !s->destroyRequested()) fighters.push_back(s);
     nlohmann::json list = nlohmann::json::array();
-    for (Weapon* w : Engine::current().FindObjectsOfType<Weapon>()) {
+    for (Weapon* w : Weapon::All()) {
+        if (!w->isActiveAndEnabled() || w->destroyRequested()) continue;
         int holder = -1;
         if (Stickman* s = w->HolderStickman())
             for (size_t i = 0; i < fighters.size(); ++i)

@@ -21,8 +21,8 @@ void GameMusicPlayer::Awake() { claimed_ = ClaimInstance(instance, this, true); 
 void GameMusicPlayer::LoadDefaultClips() {
     if (!AudioDevice::Current()) return;
     clips.clear();
-    for (const char* name : {"menu", "fight1", "fight2", "endless"})
-        if (ClipPtr c = AudioSource::FindMusic(name)) clips.push_back(c);
+    pendingTracks = {"menu", "fight1", "fight2", "endless"};
+    TakeReadyTracks();
     dailyClip = AudioSource::FindClip("reward");
     buttonClip = AudioSource::FindClip("button");
     noMoneyClip = AudioSource::FindClip("nomoney");
@@ -44,8 +44,24 @@ void GameMusicPlayer::Start() {
     PlayTrack(true);
 }
 
+void GameMusicPlayer::TakeReadyTracks() {
+    AudioDevice* device = AudioDevice::Current();
+    if (!device) return;
+    std::erase_if(pendingTracks, [&](const std::string& name) {
+        ClipPtr c = device->Library().TryMusic(name);  // warns once about an unknown name
+        if (c) clips.push_back(c);
+        return c != nullptr || !device->Library().HasMusic(name);
+    });
+}
+
 void GameMusicPlayer::Update() {
-    if (!claimed_ || !source || clips.empty()) return;
+    if (!claimed_ || !source) return;
+    if (!pendingTracks.empty()) {
+        bool none = clips.empty();
+        TakeReadyTracks();
+        if (none && !clips.empty()) PlayTrack(true);  // the first track is ready
+    }
+    if (clips.empty()) return;
     if (!source->isPlaying()) NextClip();
 }
 

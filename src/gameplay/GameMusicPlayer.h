@@ -1,6 +1,7 @@
 #pragma once
 // Background music, one track after another across scenes, and the interface sounds.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -19,8 +20,10 @@ public:
     int playing = 0;
     ClipPtr dailyClip, buttonClip, noMoneyClip, boosterClip, unlockClip, coinClip, dragWorldClip, spinRewardClip;
     engine::Ref<engine::AudioSource> soundSource;
+    std::vector<std::string> pendingTracks;
 
-    // The synthesised tracks and clips of the game, where a sound device is open.
+    // The synthesised tracks and clips of the game, where a sound device is open. Tracks still
+    // being made in the background join the playlist when they are ready; nothing waits.
     void LoadDefaultClips();
 
     void NextClip();
@@ -42,6 +45,7 @@ public:
 private:
     void PlaySound(const ClipPtr& clip);
     void PlayTrack(bool atStartVolume);
+    void TakeReadyTracks();
     bool claimed_ = false;
 };
 

@@ -12,6 +12,33 @@ AudioClip::AudioClip(std::string name_, int channels_, std::vector<float> sample
     if (channels == 2 && samples.size() % 2 != 0) samples.pop_back();
 }
 
+AudioClip AudioClip::Silent(std::string name, int channels, std::size_t frames, int sampleRate) {
+    AudioClip clip(std::move(name), channels, {}, sampleRate);
+    clip.silent = true;
+    clip.silentFrames = frames;
+    return clip;
+}
+
+AudioClip AudioClip::SilentMeasured(std::string name, int channels, std::function<std::size_t()> measure_,
+                                    int sampleRate) {
+    AudioClip clip(std::move(name), channels, {}, sampleRate);
+    clip.silent = true;
+    clip.measure = std::make_shared<Measure>();
+    clip.measure->run = std::move(measure_);
+    return clip;
+}
+
+std::size_t AudioClip::Frames() const {
+    if (measure) {
+        std::call_once(measure->once, [m = measure.get()] {
+            if (m->run) m->frames = m->run();
+            m->run = nullptr;
+        });
+        return measure->frames;
+    }
+    return silent ? silentFrames : samples.size() / channels;
+}
+
 AudioClip AudioClip::FromS16(std::string name, int channels, const std::vector<short>& s16, int sampleRate) {
     std::vector<float> out(s16.size());
     std::transform(s16.begin(), s16.end(), out.begin(), [](short v) { return float(v) / 32768.0f; });

@@ -2,6 +2,9 @@
 // A named piece of PCM held as interleaved floats in -1..1. Synthesised clips and decoded files
 // end up in the same form, so the mixer has one code path.
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,14 +20,23 @@ public:
     // Converts 16-bit samples to floats.
     static AudioClip FromS16(std::string name, int channels, const std::vector<short>& samples,
                              int sampleRate = kSampleRate);
+    // As long as the real clip but holding no samples: what a silent device plays, so timing
+    // (IsPlaying, the end of a track) stays the same without rendering anything.
+    static AudioClip Silent(std::string name, int channels, std::size_t frames, int sampleRate = kSampleRate);
+    // A silent stand-in whose length is found by `measure` the first time anyone asks for it:
+    // a sound fetched but never played costs nothing.
+    static AudioClip SilentMeasured(std::string name, int channels, std::function<std::size_t()> measure,
+                                    int sampleRate = kSampleRate);
 
     const std::string& Name() const { return name; }
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
     const std::vector<float>& Samples() const { return samples; }
-    std::size_t Frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    std::size_t Frames() const;
     double Duration() const { return sampleRate > 0 ? double(Frames()) / sampleRate : 0.0; }
-    bool Empty() const { return samples.empty(); }
+    bool Empty() const { return Frames() == 0; }
+    // A stand-in made by Silent(): it has a length but no samples to read.
+    bool IsSilent() const { return silent; }
 
     // Measurements used by checks and by the synthesiser's normalisation.
     float Peak() const;
@@ -39,6 +51,15 @@ private:
     int channels = 1;
     int sampleRate = kSampleRate;
     std::vector<float> samples;
+    // Stand-ins: a length and no samples, or a way to find the length out once.
+    struct Measure {
+        std::once_flag once;
+        std::function<std::size_t()> run;
+        std::size_t frames = 0;
+    };
+    bool silent = false;
+    std::size_t silentFrames = 0;
+    std::shared_ptr<Measure> measure;
 };
 
 }  // namespace engine

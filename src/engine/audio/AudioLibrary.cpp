@@ -1,5 +1,8 @@
 #include "engine/audio/AudioLibrary.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -51,6 +54,13 @@ void AudioLibrary::AddMusic(const std::string& name, Recipe recipe) { music.Add(
 AudioLibrary::ClipPtr AudioLibrary::Clip(std::string_view name) { return clips.Get(name); }
 AudioLibrary::ClipPtr AudioLibrary::Music(std::string_view name) { return music.Get(name); }
 
+AudioLibrary::ClipPtr AudioLibrary::TryMusic(std::string_view name) {
+    std::shared_ptr<Slot> slot = music.Find(name);
+    if (!slot) return nullptr;
+    if (slot->ready) return slot->Get();
+    return worker.joinable() ? nullptr : slot->Get();
+}
+
 void AudioLibrary::PrepareAll() {
     for (const auto& slot : music.Slots()) slot->Get();
     for (const auto& slot : clips.Slots()) slot->Get();
@@ -58,9 +68,12 @@ void AudioLibrary::PrepareAll() {
 
 void AudioLibrary::PrepareInBackground() {
     WaitForPreparation();
-    std::vector<std::shared_ptr<Slot>> slots = music.Slots();
-    for (auto& s : clips.Slots()) slots.push_back(std::move(s));
+    std::vector<std::shared_ptr<Slot>> slots = clips.Slots();
+    for (auto& s : music.Slots()) slots.push_back(std::move(s));
     worker = std::jthread([slots = std::move(slots)](std::stop_token stop) {
+        // Idle priority: on a busy (or single) core the game thread always comes first.
+        sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         for (const auto& slot : slots) {
             if (stop.stop_requested()) return;
             slot->Get();

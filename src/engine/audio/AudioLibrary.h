@@ -37,6 +37,9 @@ public:
     // waits for the worker when it is running that recipe right now.
     ClipPtr Clip(std::string_view name);
     ClipPtr Music(std::string_view name);
+    // Never waits: the track if it is ready; null while the background preparation still has
+    // it to do; without a background preparation, the track made now.
+    ClipPtr TryMusic(std::string_view name);
 
     bool HasClip(std::string_view name) const { return clips.Has(name); }
     bool HasMusic(std::string_view name) const { return music.Has(name); }
@@ -48,7 +51,9 @@ public:
 
     // Runs every pending recipe now, e.g. behind a loading screen.
     void PrepareAll();
-    // Runs every pending recipe on one worker thread, music first (the costly part).
+    // Runs every pending recipe on one worker thread: the short clips first (a fight asks for
+    // them at once and would otherwise make them itself), then the music, which nobody waits
+    // for (TryMusic). The worker only takes time the game leaves idle, so it never delays a frame.
     void PrepareInBackground();
     // Blocks until a background preparation is done.
     void WaitForPreparation();

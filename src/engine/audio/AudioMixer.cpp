@@ -123,6 +123,11 @@ void AudioMixer::Mix(float* out, int frames) {
         const int ch = clip.Channels();
         const double step = double(v.pitch) * clip.SampleRate() / outputRate;
         const float gain = master * busVolume[int(v.bus)] * v.volume;
+        if (clip.IsSilent()) {
+            // Nothing to hear; it only keeps its time.
+            if (v.fadeOut > 0 || !Step(v, double(frames))) v.clip = nullptr;
+            continue;
+        }
         bool alive = true;
         for (int f = 0; f < frames && alive; ++f) {
             // Linear interpolation between neighbouring frames; past the end, a loop reads its

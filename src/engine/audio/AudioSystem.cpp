@@ -8,10 +8,10 @@ namespace engine {
 AudioSystem::AudioSystem(bool silent) {
     if (silent) device_.OpenSilent();
     else device_.Open();
-    SoundSynth::RegisterAll(device_.Library());
-    // Tracks take tens of milliseconds each to render; do it off the game thread. Silent runs
-    // (scripts, tests) render only what they play.
-    if (!silent) device_.Library().PrepareInBackground();
+    // A device that plays nothing (headless, or no sound card) never renders music.
+    SoundSynth::RegisterAll(device_.Library(), device_.IsSilent());
+    // Tracks take tens of milliseconds each to render; do it off the game thread.
+    if (!device_.IsSilent()) device_.Library().PrepareInBackground();
 }
 
 void AudioSystem::EndFrame() {

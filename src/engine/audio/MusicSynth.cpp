@@ -280,9 +280,11 @@ std::vector<LeadNote> Melody(const Song& song) {
 // Bars past the end of an arrangement line rest.
 bool Plays(const char* part, int bar) { return int(std::strlen(part)) > bar && part[bar] != '0'; }
 
+std::size_t SongFrames(const Song& song) { return dsp::Frames(4.0 * 60.0 / song.bpm * song.bars); }
+
 AudioClip Render(const Song& song) {
     const double barSeconds = 4.0 * 60.0 / song.bpm;
-    const std::size_t frames = dsp::Frames(barSeconds * song.bars);
+    const std::size_t frames = SongFrames(song);
     const double stepFrames = double(frames) / double(song.bars * kSteps);
     const float stepSeconds = float(barSeconds / kSteps);
     auto at = [&](int step) { return std::size_t(std::llround(step * stepFrames)); };
@@ -391,6 +393,12 @@ const std::vector<std::string>& TrackNames() {
         return names;
     }();
     return kNames;
+}
+
+std::size_t TrackFrames(std::string_view name) {
+    for (const Song& s : Songs())
+        if (name == s.name) return SongFrames(s);
+    return 0;
 }
 
 AudioClip MakeTrack(std::string_view name) {

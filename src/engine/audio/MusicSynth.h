@@ -18,5 +18,7 @@ namespace engine::MusicSynth {
 const std::vector<std::string>& TrackNames();
 // An unknown name gives an empty clip.
 AudioClip MakeTrack(std::string_view name);
+// The length MakeTrack gives, without rendering (0 for an unknown name).
+std::size_t TrackFrames(std::string_view name);
 
 }  // namespace engine::MusicSynth

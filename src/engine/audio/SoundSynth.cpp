@@ -104,13 +104,20 @@ AudioClip MakeClip(std::string_view name) {
     return AudioClip(r->name, 1, std::move(s));
 }
 
-void RegisterAll(AudioLibrary& library) {
+void RegisterAll(AudioLibrary& library, bool silent) {
     for (const Recipe& r : Recipes()) {
         std::string name = r.name;
-        library.AddClip(name, [name] { return MakeClip(name); });
+        if (silent)
+            library.AddClip(name, [name] {
+                return AudioClip::SilentMeasured(name, 1, [name] { return MakeClip(name).Frames(); });
+            });
+        else
+            library.AddClip(name, [name] { return MakeClip(name); });
     }
     for (const std::string& name : MusicSynth::TrackNames())
-        library.AddMusic(name, [name] { return MusicSynth::MakeTrack(name); });
+        library.AddMusic(name, [name, silent] {
+            return silent ? AudioClip::Silent(name, 2, MusicSynth::TrackFrames(name)) : MusicSynth::MakeTrack(name);
+        });
 }
 
 }  // namespace engine::SoundSynth

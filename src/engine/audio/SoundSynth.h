@@ -34,7 +34,9 @@ bool IsLoop(std::string_view name);
 // An unknown name gives an empty clip.
 AudioClip MakeClip(std::string_view name);
 // Registers every clip and music track as a recipe run on first use.
-void RegisterAll(AudioLibrary& library);
+// With `silent` (a device that plays nothing) every entry is a stand-in of the right length:
+// music is never rendered, a short clip only once it is first played (to learn its length).
+void RegisterAll(AudioLibrary& library, bool silent = false);
 
 }  // namespace SoundSynth
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/console/StatsCommands.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,7 @@ void RegisterCoreCommands(Engine& engine) {
         }
         return CommandResult::Ok();
     });
+    RegisterStatsCommands(engine);
     c.AddDumpSection("scene", [&engine] { return engine.activeScene()->name(); });
     c.AddDumpSection("frame", [&engine] { return engine.time.frameCount; });
     c.AddDumpSection("time", [&engine] { return engine.time.time; });

@@ -29,11 +29,13 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {
     Engine& e = Engine::current();
+    scheduledCalls_ = true;
     e.invokes.Schedule(this, name, e.time.time + std::max(0.0f, delay), 0, std::move(call));
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> call) {
     Engine& e = Engine::current();
+    scheduledCalls_ = true;
     e.invokes.Schedule(this, name, e.time.time + std::max(0.0f, delay), std::max(rate, 1e-4f), std::move(call));
 }
 
@@ -45,6 +47,7 @@ bool Component::IsInvoking() const { return Engine::current().invokes.IsInvoking
 RoutineHandle Component::StartCoroutine(Routine routine) {
     // Like the engines this mirrors, an inactive object cannot start routines.
     if (!owner_ || !owner_->activeInHierarchy()) return {};
+    ranRoutines_ = true;
     return Engine::current().routines.Start(this, std::move(routine));
 }
 

@@ -31,9 +31,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty hooks note that they are empty, so the frame passes stop calling them: an
+    // override must not call them (its own hook would never be called again).
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -67,6 +69,13 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroyRequested_ = false;
     bool tornDown_ = false;
+    // Set once it starts a routine or schedules a call, so tearing down the many components
+    // that never did skips searching the runners.
+    bool ranRoutines_ = false;
+    bool scheduledCalls_ = false;
+    bool noFixedUpdate_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     size_t registryIndex_ = 0;
 };
 

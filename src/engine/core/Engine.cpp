@@ -54,6 +54,10 @@ Engine& Engine::current() {
 
 Engine* Engine::currentOrNull() { return gCurrent; }
 
+inline bool Engine::Runs(const Component* c) {
+    return c && c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_ && c->owner_->activeInHierarchy_;
+}
+
 void Engine::AddSystem(EngineSystem* system) {
     if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
     systems_.push_back(system);
@@ -83,6 +87,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::Frame(float frameDelta, double realDelta) {
+    frameStats.BeginFrame();
     TimeState& t = time;
     t.frameCount++;
     t.unscaledDeltaTime = frameDelta;
@@ -106,7 +111,7 @@ void Engine::Frame(float frameDelta, double realDelta) {
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled())
+            if (c && !c->noFixedUpdate_ && Runs(c))
                 Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         for (auto* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(t.fixedDeltaTime);
@@ -122,7 +127,7 @@ void Engine::Frame(float frameDelta, double realDelta) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled())
+        if (c && !c->noUpdate_ && Runs(c))
             Guarded(c, "Update", [c] { c->Update(); });
     }
     invokes.Run(t.time);
@@ -130,17 +135,22 @@ void Engine::Frame(float frameDelta, double realDelta) {
     n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled())
+        if (c && !c->noLateUpdate_ && Runs(c))
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->Draw();
+    RunDrawPhase();
 
     ProcessDestroys();
     std::string next = sceneManager.TakeDueLoad();
     if (!next.empty()) SwitchScene(next);
     CompactComponents();
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->EndFrame();
+    frameStats.EndFrame();
+}
+
+void Engine::RunDrawPhase() {
+    for (auto* s : std::vector<EngineSystem*>(systems_)) s->Draw();
 }
 
 void Engine::QueueDestroy(GameObject* obj, float delay) {
@@ -176,8 +186,8 @@ void Engine::TearDownComponent(Component* c) {
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
-    routines.StopAll(c);
-    invokes.CancelAll(c);
+    if (c->ranRoutines_) routines.StopAll(c);
+    if (c->scheduledCalls_) invokes.CancelAll(c);
     c->destroyRequested_ = true;
     c->tornDown_ = true;
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
@@ -40,6 +41,7 @@ public:
     InvokeScheduler invokes;
     RoutineRunner routines;
     SceneManager sceneManager;
+    FrameStats frameStats;
     int maxFixedStepsPerFrame = 8;
 
     // Runs one frame of `frameDelta` unscaled seconds. realDelta advances real time.
@@ -59,6 +61,10 @@ public:
     Scene* persistentScene() const { return persistent_.get(); }
     // Switches now, outside the frame loop (start-up, tests).
     void LoadSceneNow(const std::string& name);
+
+    // The systems' Draw phase once more, outside the frame: a renderer that draws only on
+    // demand collects the current frame this way when a screenshot asks for it.
+    void RunDrawPhase();
 
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
@@ -99,6 +105,9 @@ private:
     void TearDownComponent(Component* c);
     void SwitchScene(const std::string& name);
     void CompactComponents();
+    // Whether a component takes part in the frame passes; asked of every component three times
+    // a frame, so it reads the flags directly.
+    static bool Runs(const Component* c);
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

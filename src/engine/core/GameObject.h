@@ -100,6 +100,7 @@ private:
 
     Transform transform_;
     Scene* scene_;
+    size_t sceneIndex_ = 0;  // where the scene keeps it
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // cached: every frame pass asks it of every component
     bool destroyRequested_ = false;

@@ -51,9 +51,12 @@ void RoutineRunner::StopAllOnObject(const GameObject* obj) {
 
 void RoutineRunner::Advance(Entry& e) {
     uint64_t id = e.id;
+    size_t index = static_cast<size_t>(&e - entries_.data());
     ++depth_;
-    // Entries may be appended while a routine runs, so re-find ours by id after each resume.
-    auto find = [this, id]() -> Entry* {
+    // Entries may be appended while a routine runs (the list may move), so re-find ours after
+    // each resume. Nothing is removed while depth_ > 0, so its index still holds.
+    auto find = [this, id, index]() -> Entry* {
+        if (index < entries_.size() && entries_[index].id == id) return &entries_[index];
         for (auto& x : entries_) if (x.id == id) return &x;
         return nullptr;
     };

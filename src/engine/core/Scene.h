@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: the objects it owns. The engine keeps one active scene and one persistent
-// scene whose objects survive scene loads.
+// scene whose objects survive scene loads. Releasing an object leaves a hole that is closed the
+// next time the list is read, so tearing down a big scene does not shift the list per object.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,14 +22,18 @@ public:
     GameObject* Add(std::unique_ptr<GameObject> obj);
     // Hands ownership of obj (not its children) to the caller.
     std::unique_ptr<GameObject> Release(GameObject* obj);
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // In the order they were added.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const;
     std::vector<GameObject*> GetRootGameObjects() const;
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - holes_; }
 
 private:
+    void CloseHoles() const;
+
     std::string name_;
     int buildIndex_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable size_t holes_ = 0;
 };
 
 }  // namespace engine

@@ -112,6 +112,32 @@ public:
     b2Transform identity;
 };
 
+// As b2World::RayCast, but a shape is asked about the ray only when its layer counts: probes
+// cross many limbs of layers they ignore, and the shape test is the costly part.
+void CastRay(const b2World& world, const Filter& filter, b2RayCastCallback* callback, b2Vec2 p1, b2Vec2 p2) {
+    struct Wrapper {
+        const b2BroadPhase* broadPhase;
+        const Filter* filter;
+        b2RayCastCallback* callback;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (!filter->Accepts(f, ColliderOf(f))) return -1;  // look through it
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+            return callback->ReportFixture(f, point, out.normal, out.fraction);
+        }
+    };
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    Wrapper wrapper{&broadPhase, &filter, callback};
+    b2RayCastInput input;
+    input.maxFraction = 1.0f;
+    input.p1 = p1;
+    input.p2 = p2;
+    broadPhase.RayCast(&wrapper, input);
+}
+
 b2AABB BoxAround(Vector3 c, float r) {
     b2AABB box;
     box.lowerBound.Set(c.x - r, c.y - r);
@@ -151,7 +177,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     float length = std::min(maxDistance, kLongestRay);
     if (!w || d.sqrMagnitude() == 0 || !(length > 0)) return false;
     ClosestHit cb(MakeFilter(*w, layerMask, triggers), length);
-    w->box2d()->RayCast(&cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
+    CastRay(*w->box2d(), cb.filter, &cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
     if (cb.found) hit = cb.hit;
     return cb.found;
 }
@@ -168,7 +194,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     float length = std::min(maxDistance, kLongestRay);
     if (!w || d.sqrMagnitude() == 0 || !(length > 0)) return {};
     AllHits cb(MakeFilter(*w, layerMask, triggers), length);
-    w->box2d()->RayCast(&cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
+    CastRay(*w->box2d(), cb.filter, &cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return std::move(cb.hits);

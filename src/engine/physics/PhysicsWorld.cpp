@@ -81,6 +81,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     });
 }
 
+size_t PhysicsWorld::awakeBodyCount() const {
+    size_t n = 0;
+    for (const Rigidbody* rb : bodies_)
+        if (!rb->IsSleeping()) ++n;
+    return n;
+}
+
 PhysicsWorld::~PhysicsWorld() {
     Console::instance().RemoveDumpSection("physics");
     // The engine may already be gone when the app tears down in the other order.

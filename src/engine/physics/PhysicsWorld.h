@@ -63,6 +63,8 @@ public:
     bool LayersCollide(int layer1, int layer2) const;
 
     size_t bodyCount() const { return bodies_.size(); }
+    // Bodies Box2D has not put to sleep.
+    size_t awakeBodyCount() const;
     size_t colliderCount() const { return colliders_.size(); }
     size_t jointCount() const { return joints_.size(); }
     int64_t stepCount() const { return steps_; }

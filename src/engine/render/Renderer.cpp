@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -27,6 +28,8 @@ Renderer* Renderer::instance() { return gInstance; }
 
 bool Renderer::drawing() { return gInstance && gInstance->backend_->draws(); }
 
+bool Renderer::collecting() { return drawing() && (!gInstance->lazy_ || gInstance->capturing_); }
+
 void Renderer::AddSource(DrawSource* source) {
     auto& all = Sources();
     if (std::find(all.begin(), all.end(), source) == all.end()) all.push_back(source);
@@ -48,11 +51,17 @@ Color Renderer::Background() const {
 }
 
 void Renderer::Draw() {
-    if (!backend_->draws()) {
+    if (!backend_->draws() || (lazy_ && !capturing_)) {
         list_.Clear();
+        stale_ = lazy_;
         ++frames_;
         return;
     }
+    EmitSources();
+    RenderFrame();
+}
+
+void Renderer::EmitSources() {
     // Sources may add or remove sources while emitting; walk a copy.
     std::vector<DrawSource*> sources = Sources();
     for (DrawSource* s : sources) {
@@ -61,7 +70,21 @@ void Renderer::Draw() {
         list_.SetOrder(0);
         s->EmitDraw(list_);
     }
-    RenderFrame();
+}
+
+void Renderer::CatchUp() {
+    if (!lazy_ || !stale_ || !backend_->draws()) return;
+    // Every system adds its requests as in a frame; this renderer's own Draw then draws them.
+    capturing_ = true;
+    list_.Clear();
+    if (Engine* engine = Engine::currentOrNull()) engine->RunDrawPhase();
+    if (stale_) Draw();  // a renderer the engine does not run
+    capturing_ = false;
+}
+
+size_t Renderer::lastRequestCount() {
+    CatchUp();
+    return lastCount_;
 }
 
 void Renderer::DrawFrameOf(const engine::DrawList& list, Color fade) {
@@ -73,20 +96,25 @@ void Renderer::DrawFrameOf(const engine::DrawList& list, Color fade) {
 void Renderer::RenderFrame() {
     Engine* engine = Engine::currentOrNull();
     Color fade = engine ? engine->sceneManager.fadeOverlay() : Color::clear();
-    lastDrawn_ = !lazy_;
+    lastDrawn_ = !lazy_ || capturing_;
+    if (lastDrawn_) DrawFrameOf(list_, fade);
     if (!lazy_) {
-        DrawFrameOf(list_, fade);
+        // Waiting for the display is not work of the frame.
+        auto start = FrameStats::Clock::now();
         backend_->Present();
+        if (engine) engine->frameStats.AddWait(std::chrono::duration<double>(FrameStats::Clock::now() - start).count());
     }
     lastCount_ = list_.size();
     lastFade_ = fade;
-    ++frames_;
+    stale_ = false;
+    if (!capturing_) ++frames_;
     std::swap(list_, last_);
     list_.Clear();
 }
 
 bool Renderer::SavePng(const std::string& path, std::string& error) {
     if (!backend_->draws()) return backend_->SavePng(path, error);
+    CatchUp();
     if (!backend_->keepsFrame() || !lastDrawn_) DrawFrameOf(last_, lastFade_);
     lastDrawn_ = backend_->keepsFrame();
     return backend_->SavePng(path, error);

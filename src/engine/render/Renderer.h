@@ -26,6 +26,9 @@ public:
     // True when a renderer exists and its backend draws: components may skip their requests
     // when this is false.
     static bool drawing();
+    // True when this frame's requests are wanted: the backend draws and the renderer is not
+    // lazy, or a lazy one is collecting for a screenshot. Systems that add requests check this.
+    static bool collecting();
 
     // Sources are kept apart from any one renderer, so components enabled before the renderer
     // exists still draw.
@@ -45,14 +48,16 @@ public:
     // Colour behind everything when there is no camera.
     Color clearColor = Color::FromBytes(40, 44, 52);
 
-    // Lazy: every frame still collects its requests, but pixels are made only when asked for
-    // (a screenshot). Headless runs see frames only through screenshots, so they skip the cost.
+    // Lazy: frames are only counted; the requests are collected and drawn when a screenshot
+    // (or the request count) asks for the current frame. Headless runs see frames only
+    // through screenshots, so they skip the cost.
     void SetLazy(bool lazy) { lazy_ = lazy; }
     bool lazy() const { return lazy_; }
 
     // Writes the last drawn frame as PNG; fails with a reason on the null backend.
     bool SavePng(const std::string& path, std::string& error);
-    size_t lastRequestCount() const { return lastCount_; }
+    // Requests of the last frame (collected now if a lazy renderer skipped them).
+    size_t lastRequestCount();
     uint64_t frameCount() const { return frames_; }
 
     // EngineSystem
@@ -66,12 +71,17 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     void DrawFrameOf(const engine::DrawList& list, Color fade);
     Color Background() const;
+    void EmitSources();
+    // Collects and draws the current frame of a lazy renderer that skipped it.
+    void CatchUp();
 
     engine::DrawList list_;
     engine::DrawList last_;  // the frame on screen, kept for screenshots of a window
     Color lastFade_ = Color::clear();
     bool lazy_ = false;
     bool lastDrawn_ = false;  // last_ is what the backend holds
+    bool stale_ = true;       // lazy: the current frame has not been collected
+    bool capturing_ = false;  // lazy: collecting the current frame for a screenshot
     size_t lastCount_ = 0;
     uint64_t frames_ = 0;
     Renderer* previous_ = nullptr;

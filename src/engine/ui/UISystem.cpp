@@ -453,7 +453,7 @@ std::vector<UIWidgetInfo> UISystem::VisibleWidgets() {
 
 void UISystem::Draw() {
     Renderer* r = Renderer::instance();
-    if (r && Renderer::drawing()) EmitDraw(r->drawList());
+    if (r && Renderer::collecting()) EmitDraw(r->drawList());
 }
 
 }  // namespace engine

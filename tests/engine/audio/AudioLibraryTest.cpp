@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/MusicSynth.h"
@@ -66,6 +67,41 @@ TEST(AudioLibraryTest, BackgroundPreparationRunsEveryRecipeOnce) {
     lib.WaitForPreparation();
     EXPECT_EQ(runs, 20);
     for (const std::string& name : lib.ClipNames()) EXPECT_TRUE(lib.IsClipReady(name));
+}
+
+TEST(AudioLibraryTest, SilentRegistrationGivesMusicStandInsOfTheRightLength) {
+    AudioLibrary lib;
+    SoundSynth::RegisterAll(lib, true);
+    for (const std::string& name : MusicSynth::TrackNames()) {
+        AudioLibrary::ClipPtr track = lib.TryMusic(name);  // no preparation running: made now
+        ASSERT_NE(track, nullptr) << name;
+        EXPECT_TRUE(track->IsSilent()) << name;
+        EXPECT_TRUE(track->Samples().empty()) << name;
+        EXPECT_EQ(track->Frames(), MusicSynth::TrackFrames(name)) << name;
+    }
+    // Short clips learn their length from the recipe, the first time it is asked for.
+    for (const char* name : {"coin", "hit2", "flame"}) {
+        AudioLibrary::ClipPtr clip = lib.Clip(name);
+        EXPECT_TRUE(clip->IsSilent()) << name;
+        EXPECT_EQ(clip->Frames(), SoundSynth::MakeClip(name).Frames()) << name;
+    }
+    LogCapture log;
+    EXPECT_EQ(lib.TryMusic("nope"), nullptr);
+}
+
+TEST(AudioLibraryTest, TryMusicNeverWaitsForTheBackgroundWorker) {
+    AudioLibrary lib;
+    std::atomic<bool> release{false};
+    lib.AddMusic("slow", [&release] {
+        while (!release) std::this_thread::yield();
+        return Tiny("slow");
+    });
+    lib.PrepareInBackground();
+    EXPECT_EQ(lib.TryMusic("slow"), nullptr);  // still being made
+    release = true;
+    lib.WaitForPreparation();
+    ASSERT_NE(lib.TryMusic("slow"), nullptr);
+    EXPECT_EQ(lib.TryMusic("slow")->Name(), "slow");
 }
 
 TEST(AudioLibraryTest, RegisterAllAddsEverySynthNameWithoutRenderingIt) {

@@ -19,6 +19,11 @@ protected:
         mixer.Mix(out.data(), frames);
         return out;
     }
+    static std::vector<float> Mixed(AudioMixer& m, int frames) {
+        std::vector<float> out(std::size_t(frames) * 2, 0.0f);
+        m.Mix(out.data(), frames);
+        return out;
+    }
     AudioMixer mixer;
 };
 
@@ -98,6 +103,27 @@ TEST_F(AudioMixerTest, SilentAdvanceEndsVoicesAtTheSameFrameAsMixing) {
     silent.Advance(2);
     EXPECT_FALSE(mixed.IsPlaying(a));
     EXPECT_FALSE(silent.IsPlaying(b));
+}
+
+TEST_F(AudioMixerTest, ASilentStandInKeepsTheTimeOfTheRealClipAndSoundsOfNothing) {
+    auto real = Constant(0.5f, 1000);
+    auto standIn = std::make_shared<const AudioClip>(AudioClip::Silent("quiet", 1, 1000));
+    EXPECT_TRUE(standIn->IsSilent());
+    EXPECT_FALSE(standIn->Empty());
+    EXPECT_DOUBLE_EQ(standIn->Duration(), real->Duration());
+    auto a = mixer.Start(real, 1.0f, 1.0f, false);
+    auto b = mixer.Start(standIn, 1.0f, 1.0f, false);
+    mixer.Advance(600);
+    EXPECT_DOUBLE_EQ(mixer.Position(a), mixer.Position(b));
+    mixer.Stop(a);
+    Render(300);
+    EXPECT_TRUE(mixer.IsPlaying(b));
+    Render(200);
+    EXPECT_FALSE(mixer.IsPlaying(b));  // ends when the real clip would
+    // Mixed by a real device it adds nothing.
+    AudioMixer quiet;
+    quiet.Start(standIn, 1.0f, 1.0f, true);
+    for (float v : std::vector<float>(Mixed(quiet, 400))) EXPECT_EQ(v, 0.0f);
 }
 
 TEST_F(AudioMixerTest, ManyLoudVoicesAreLimitedToFullScale) {

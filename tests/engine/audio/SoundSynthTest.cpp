@@ -86,6 +86,8 @@ TEST_P(MusicTrackTest, IsAStereoLoopOfPlausibleLength) {
     EXPECT_EQ(c.Channels(), 2);
     EXPECT_GE(c.Duration(), 20.0);
     EXPECT_LE(c.Duration(), 40.0);
+    // A silent device's stand-in lasts exactly as long, without rendering.
+    EXPECT_EQ(MusicSynth::TrackFrames(GetParam()), c.Frames());
     for (int ch : {0, 1}) EXPECT_LE(SeamStep(c, ch), LargestStep(c, ch));
     // Not mono in disguise: pans and echoes make the sides differ.
     double diff = 0;

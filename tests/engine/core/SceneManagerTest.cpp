@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "support/EngineFixture.h"
@@ -49,4 +52,25 @@ TEST_F(SceneManagerTest, FadeDarkensLoadsAtTheMidpointAndClears) {
     RunFor(0.6f);
     EXPECT_FALSE(eng().sceneManager.fading());
     EXPECT_FLOAT_EQ(eng().sceneManager.fadeOverlay().a, 0);
+}
+
+// Destroying objects leaves holes that are closed before anyone reads the list: the rest keep
+// their order, and the counts never include the destroyed.
+TEST_F(SceneManagerTest, DestroyedObjectsLeaveTheSceneListInOrder) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 200; ++i) made.push_back(GameObject::Create("o" + std::to_string(i)));
+    GameObject* parent = made[10];
+    GameObject::Create("child", parent->transform());
+    Scene* scene = eng().activeScene();
+    ASSERT_EQ(scene->objectCount(), 201u);
+    for (int i = 0; i < 200; i += 2) Destroy(made[i]);  // the parent and its child go too
+    Frames(1);
+    EXPECT_EQ(scene->objectCount(), 100u);
+    std::vector<std::string> names;
+    for (auto& o : scene->objects()) names.push_back(o->name);
+    ASSERT_EQ(names.size(), 100u);
+    for (size_t k = 0; k < names.size(); ++k) EXPECT_EQ(names[k], "o" + std::to_string(2 * k + 1));
+    EXPECT_EQ(scene->GetRootGameObjects().size(), 100u);
+    EXPECT_EQ(GameObject::Find("o199"), made[199]);
+    EXPECT_EQ(GameObject::Find("o198"), nullptr);
 }

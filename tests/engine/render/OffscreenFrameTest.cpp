@@ -10,6 +10,7 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -227,6 +228,31 @@ TEST_F(OffscreenRendererTest, LazyRendererDrawsOnlyForTheScreenshot) {
     std::string error;
     ASSERT_TRUE(renderer_->SavePng((dir / "lazy.png").string(), error)) << error;
     EXPECT_TRUE(Near(backend_->PixelAt(10, 10), kRed));
+}
+
+TEST_F(OffscreenRendererTest, LazyFramesCollectNothingUntilAScreenshotAsksForTheCurrentOne) {
+    renderer_->SetLazy(true);
+    GameObject* cam = GameObject::Create("Main Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 2;
+    camera->backgroundColor = kBlue;
+    GameObject* dot = GameObject::Create("dot");
+    auto* shape = dot->AddComponent<ShapeRenderer>();
+    shape->shape = ShapeRenderer::Shape::Rect;
+    shape->size = {1, 1};
+    shape->color = kRed;
+    Frames(3);
+    EXPECT_TRUE(renderer_->drawList().empty());
+    EXPECT_EQ(renderer_->frameCount(), 3u);
+    // Moved after the last frame: the screenshot shows where it is now.
+    dot->transform()->localPosition = {1, 0, 0};
+    testsupport::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(renderer_->SavePng((dir / "now.png").string(), error)) << error;
+    EXPECT_TRUE(Near(backend_->PixelAt(320 + 90, 180), kRed));
+    EXPECT_TRUE(Near(backend_->PixelAt(320 - 60, 180), kBlue));
+    EXPECT_EQ(renderer_->lastRequestCount(), 1u);
+    EXPECT_EQ(renderer_->frameCount(), 3u);  // catching up is not a frame
 }
 
 TEST(NullBackendTest, DrawsNothingAndRefusesScreenshots) {
