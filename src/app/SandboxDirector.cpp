@@ -23,7 +23,7 @@ void SandboxDirector::Add(Stickman* s) {
         [f](Stickman* victim, Stickman*) {
             // As the level will: the last enemy down dies in slow motion.
             bool enemiesLeft = false;
-            for (Stickman* other : Engine::current().FindObjectsOfType<Stickman>())
+            for (Stickman* other : Stickman::All())
                 if (other != victim && other->isBot && other->isAlive()) enemiesLeft = true;
             if (victim->isBot && !enemiesLeft)
                 if (auto* time = gameplay::GameTimeManager::instance.get()) time->SlowMotionKill();

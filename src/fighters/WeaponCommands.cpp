@@ -89,7 +89,7 @@ CommandResult SpawnBotCommand(const CommandArgs& a, const std::function<Stickman
     if (weapon && bot->Holder) bot->Holder->PickUpWeapon(WeaponBuilder::Build(*weapon, bot->hip->position()), true);
     // Any fighter of another team is an enemy, the player or not; with none yet the brain finds
     // one when it next decides.
-    StickmanAI::AddTo(bot, StickmanAI::NearestEnemy(bot, Engine::current().FindObjectsOfType<Stickman>()), difficulty,
+    StickmanAI::AddTo(bot, StickmanAI::NearestEnemy(bot, {Stickman::All().begin(), Stickman::All().end()}), difficulty,
                       true, 10);
     return CommandResult::Ok();
 }

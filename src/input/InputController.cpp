@@ -257,7 +257,7 @@ void InputController::NearestAttack() {
             if (p) candidates.push_back(p.get());
     } else {
         // Scenes without a level (the sandbox) have no roster: every fighter counts.
-        candidates = Engine::current().FindObjectsOfType<Stickman>();
+        candidates.assign(Stickman::All().begin(), Stickman::All().end());
     }
     Stickman* best = nullptr;
     float bestDistance = kNearestRange;
