@@ -27,6 +27,7 @@
 #include "engine/input/InputCommands.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/Renderer.h"
@@ -68,7 +69,17 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
 App::App(CommandLine options) : options_(std::move(options)) {}
 
 App::~App() {
+    // Scenes first (they hold sprites, sounds and widgets), then the systems, then what they
+    // drew and played with: a leak check at exit sees everything closed.
     engine_.reset();
+    physics_.reset();
+    audio_.reset();
+    overlay_.reset();
+    ui_.reset();
+    input_.reset();
+    renderer_.reset();
+    window_.reset();
+    FontLibrary::instance().Shutdown();
     KeyValueStore::Shared().Close();
     Log::CloseFile();
 }
@@ -100,6 +111,7 @@ bool App::Init() {
     data::RegisterDataCommands();
     // Script runs stay repeatable and offline: only a played game asks the web for the date.
     data::MyTime::defaultServerAllowed = !options_.headless;
+    data::MyTime::offline = options_.offline;
     engine_->AddSystem(&script_);
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UISystem>();
