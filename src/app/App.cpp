@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "app/AppIcon.h"
+#include "app/AssetFolder.h"
 #include "app/Scenes.h"
 #include "app/TemplateCheck.h"
 #include "data/DataCommands.h"
@@ -89,7 +91,13 @@ bool App::Init() {
     Log::OpenFile(DataFolder::File("ragbrawl.log").string());
     KeyValueStore::Shared().Open(DataFolder::File("save.db"));
 
-    std::string assets = options_.assetsDir.empty() ? std::string(RAGBRAWL_SOURCE_ASSETS) : options_.assetsDir;
+    std::filesystem::path assets = options_.assetsDir.empty() ? AssetFolder::Find() : std::filesystem::path(options_.assetsDir);
+    if (assets.empty() || !AssetFolder::LooksLikeAssets(assets)) {
+        Log::Error(assets.empty() ? std::string("the game's assets were not found next to the program")
+                                  : "no game assets (templates/fighter.json) in " + assets.string(),
+                   "; run with --assets DIR");
+        return false;
+    }
     Resources::SetRoot(assets);
     // A broken template would surface later as a physics assertion or a fighter without a body.
     if (auto problems = TemplateCheck::CheckAll(); !problems.empty()) {
@@ -139,6 +147,7 @@ bool App::Init() {
 
 bool App::InitDrawing() {
     RegisterRenderCommands();
+    RegisterAppIcon();
     SpriteRegistry::instance().SetImageFolder((Resources::root() / "sprites").string());
     std::unique_ptr<RenderBackend> backend;
     if (options_.headless) {

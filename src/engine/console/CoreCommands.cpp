@@ -2,6 +2,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ void RegisterCoreCommands(Engine& engine) {
         return CommandResult::Ok();
     });
     c.AddDumpSection("scene", [&engine] { return engine.activeScene()->name(); });
+    c.AddDumpSection("assets", [] { return Resources::root().string(); });
     c.AddDumpSection("frame", [&engine] { return engine.time.frameCount; });
     c.AddDumpSection("time", [&engine] { return engine.time.time; });
     c.AddDumpSection("unscaledTime", [&engine] { return engine.time.unscaledTime; });
