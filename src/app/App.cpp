@@ -14,6 +14,7 @@
 
 #include "app/AppIcon.h"
 #include "app/AssetFolder.h"
+#include "app/LeakCheckSupport.h"
 #include "app/Scenes.h"
 #include "app/TemplateCheck.h"
 #include "data/DataCommands.h"
@@ -176,6 +177,7 @@ void App::RegisterScenes() {
 int App::Run() {
     if (!options_.headless) {
         // Decide about the display before touching any file, so a failed start changes nothing.
+        PinGlDriversForLeakCheck();
         std::string why;
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             why = SDL_GetError();

@@ -44,6 +44,7 @@ public:
 
 private:
     FontLibrary() = default;
+    ~FontLibrary() { Shutdown(); }
     struct Entry {
         int size = 0;
         bool bold = false;
