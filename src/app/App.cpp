@@ -42,6 +42,7 @@
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/StickmanGravity.h"
+#include "services/ServiceOptions.h"
 
 namespace app {
 using namespace engine;
@@ -121,6 +122,8 @@ bool App::Init() {
     // Script runs stay repeatable and offline: only a played game asks the web for the date.
     data::MyTime::defaultServerAllowed = !options_.headless;
     data::MyTime::offline = options_.offline;
+    services::ServiceOptions::noAds = options_.noAds;
+    services::ServiceOptions::headless = options_.headless;
     engine_->AddSystem(&script_);
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UISystem>();
@@ -171,7 +174,7 @@ bool App::InitDrawing() {
 
 void App::RegisterScenes() {
     RegisterGameScenes(engine_->sceneManager);
-    engine_->LoadSceneNow(options_.startScene.empty() ? "start" : options_.startScene);
+    engine_->LoadSceneNow(options_.startScene.empty() ? "loading" : options_.startScene);
 }
 
 int App::Run() {

@@ -1,7 +1,9 @@
 #include "app/SandboxScene.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "app/LayoutPreview.h"
 #include "app/SandboxDirector.h"
 #include "app/SandboxKeyboard.h"
 #include "app/SandboxSystems.h"
@@ -11,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -29,6 +32,9 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/WorldBackdrop.h"
+#include "gameplay/WorldPalette.h"
+#include "gameplay/hazards/HazardCommands.h"
 
 namespace app {
 using namespace engine;
@@ -38,6 +44,24 @@ namespace {
 
 constexpr float kFloorHalfWidth = 34;
 constexpr float kWallX = 32;
+constexpr int kSandboxWorld = 1;
+
+// Bot looks of the fighter factory's costume table (bot column: body, belt, costume slot), so the
+// sandbox's bots of each difficulty and team look apart.
+struct BotLook {
+    Color body;
+    bool belt;
+    Color beltColor;
+    int slot;
+};
+const BotLook kBotLooks[] = {
+    {Color::FromBytes(105, 28, 88), false, {}, 0},
+    {Color::FromBytes(69, 69, 112), true, Color::FromBytes(32, 33, 43), 2},
+    {Color::FromBytes(132, 72, 35), false, {}, 4},
+    {Color::FromBytes(42, 42, 42), true, Color::FromBytes(223, 2, 2), 14},
+    {Color::FromBytes(2, 90, 167), false, {}, 6},
+    {Color::FromBytes(114, 29, 29), true, Color::white(), 13},
+};
 
 GameObject* Block(const char* name, Vector2 center, Vector2 size, Color color) {
     GameObject* o = GameObject::Create(name);
@@ -93,10 +117,13 @@ nlohmann::json DumpFighters() {
 
 void RegisterCommands() {
     Console& c = Console::instance();
-    c.Register("spawn", "spawn dummy X | spawn bot X DIFFICULTY [WEAPON]",
-               "a fighter of team 1 at x = X: a dummy without a brain, or a bot (difficulty -1 to 4) hunting the player",
+    c.Register("spawn", "spawn dummy X | spawn bot X DIFFICULTY [WEAPON] [TEAM]",
+               "a fighter of team 1 without a brain at x = X, or a bot (WEAPON -1 none; TEAM the ally flag, 1 by "
+               "default; fighters of other teams are its enemies)",
                [](const CommandArgs& a) {
-                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x) { return SpawnSandboxFighter(x, true); });
+                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [&a](float x, int team) {
+                           return SpawnSandboxFighter(x, true, team, a.Int(2, "DIFFICULTY"));
+                       });
                    a.Expect(2, 2, "spawn dummy X");
                    if (a.Str(0, "KIND") != "dummy") a.Fail("unknown kind \"" + a.Str(0, "KIND") + "\" (only dummy)");
                    float x = a.Float(1, "X");
@@ -136,19 +163,55 @@ void RegisterCommands() {
                    }
                    return CommandResult::Ok();
                });
+    c.Register("backdrop", "backdrop W", "show world W's backdrop (0 BANG ... 6 SAU) behind the sandbox; -1 hides it",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 1, "backdrop W");
+                   int w = a.Int(0, "W");
+                   if (w < -1 || w >= gameplay::WorldPalette::kWorlds)
+                       a.Fail("W " + std::to_string(w) + " is not a world (0 to 6, or -1 for none)");
+                   auto* backdrop = gameplay::WorldBackdrop::instance.get();
+                   if (!backdrop) a.Fail("this scene has no backdrop");
+                   backdrop->Show(w);
+                   return CommandResult::Ok();
+               });
+    c.AddDumpSection("backdrop", [] {
+        auto* b = gameplay::WorldBackdrop::instance.get();
+        const gameplay::WorldLook* look = b ? b->look() : nullptr;
+        nlohmann::json j{{"world", b ? b->world() : -1}};
+        if (look)
+            j.update({{"name", look->name},
+                      {"layers", look->layers.size()},
+                      {"bandMin", look->bandMin},
+                      {"bandMax", look->bandMax}});
+        return j;
+    });
     c.AddDumpSection("fighters", DumpFighters);
+    c.AddDumpSection("impact", [] {
+        auto* time = gameplay::GameTimeManager::instance.get();
+        auto* shake = gameplay::CameraShake::instance.get();
+        return nlohmann::json{{"timeScale", Time::timeScale()},
+                              {"hitStop", time && time->InHitStop()},
+                              {"shake", shake ? shake->heldAmount() : 0.0f}};
+    });
     fighters::RegisterWeaponCommands();
+    gameplay::hazards::RegisterHazardCommands();
+    RegisterLayoutCommands();
 }
 
 }  // namespace
 
-Stickman* SpawnSandboxFighter(float x, bool bot) {
+Stickman* SpawnSandboxFighter(float x, bool bot, int team, int look) {
     float y = 0;
     Physics::SyncTransforms();
     RaycastHit hit;
     if (Physics::Raycast({x, 200, 0}, Vector3::down(), hit, 400, Layers::GetMask("Ground"))) y = hit.point.y;
+    return SpawnSandboxFighter(Vector3{x, y, 0}, bot, team, look);
+}
+
+Stickman* SpawnSandboxFighter(Vector3 feet, bool bot, int team, int look) {
+    float x = feet.x;
     const fighters::FighterTemplate& def = fighters::FighterTemplate::Default();
-    Stickman* s = fighters::StickmanBuilder::Build(def, {x, y, 0});
+    Stickman* s = fighters::StickmanBuilder::Build(def, feet);
     // As the level's fighter factory will: 0.9 of the template's jump, health 100.
     s->movement->jumpForce = def.jumpForce * 0.9f;
     s->heroID = -1;
@@ -156,10 +219,15 @@ Stickman* SpawnSandboxFighter(float x, bool bot) {
     if (bot) {
         s->gameObject()->name = "Bot";
         s->isBot = true;
-        s->allyFlag = 1;
-        s->SetColor(Color::FromBytes(105, 28, 88), Color::red());
-        if (s->dai) s->dai->gameObject()->SetActive(false);
-        s->SetCostume(0);
+        s->allyFlag = team;
+        constexpr int kLooks = static_cast<int>(std::size(kBotLooks));
+        const BotLook& l = kBotLooks[((look + 3 * (team - 1)) % kLooks + kLooks) % kLooks];
+        s->SetColor(l.body, Color::red());
+        if (s->dai) {
+            s->dai->gameObject()->SetActive(l.belt);
+            if (l.belt) s->dai->SetTint(l.beltColor);
+        }
+        s->SetCostume(l.slot);
     } else {
         s->gameObject()->name = "Player";
         s->isBot = false;
@@ -208,6 +276,9 @@ void BuildSandboxScene(Scene&) {
     auto* follow = cam->AddComponent<gameplay::CameraFollow>();
     follow->allowFollow = true;
     GameObject::Create("Director")->AddComponent<SandboxDirector>()->follow = follow;
+    // The view stays inside the walls; the world behind is the dusk city until `backdrop` says otherwise.
+    follow->SetBounds(-kWallX - 3, kWallX + 3, -6, 36);
+    GameObject::Create("Backdrop")->AddComponent<gameplay::WorldBackdrop>()->Show(kSandboxWorld);
 
     Color stone = Color::FromBytes(92, 98, 112);
     Block("Floor", {0, -3}, {kFloorHalfWidth * 2, 6}, stone);

@@ -17,4 +17,8 @@ MapData::MapData(int world, int map, int time, std::vector<MapMission> levelMiss
     for (const MapBot& b : bots) maxOrder = std::max(maxOrder, b.order);
 }
 
+bool MapData::HasBotWave(int wave) const {
+    return std::any_of(bots.begin(), bots.end(), [wave](const MapBot& b) { return b.order == wave; });
+}
+
 }  // namespace data

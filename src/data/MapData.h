@@ -24,6 +24,9 @@ public:
     MapData() = default;
     MapData(int world, int map, int time, std::vector<MapMission> levelMissions, std::vector<MapBot> levelBots,
             std::vector<MapWeapon> levelWeapons, std::vector<int> layoutIds, MapPlayer levelPlayer);
+
+    // Some bot of the level joins in this wave.
+    bool HasBotWave(int wave) const;
 };
 
 }  // namespace data

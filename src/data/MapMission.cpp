@@ -17,4 +17,19 @@ MapMission::MapMission(int mission, int number) : missionID(mission), num(number
     }
 }
 
+bool MapMission::CheckAchie(const MissionPlayer& player, int timeRun, int killAllRequire) const {
+    switch (missionID) {
+        case 0: return player.killCount >= killAllRequire;
+        case 1: return !player.boosted;
+        case 2: {
+            int percent = player.maxHealth == 0 ? 0 : player.currentHealth * 100 / player.maxHealth;
+            return num < percent;
+        }
+        case 3: return timeRun < num;
+        case 4: return timeRun >= num;
+        case 5: return player.killCount >= num;
+        default: return false;
+    }
+}
+
 }  // namespace data

@@ -1,6 +1,9 @@
 #include "fighters/Weapon.h"
 
+#include <cmath>
+
 #include "data/GameConfig.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -51,6 +54,29 @@ void Weapon::Update() {
     if (rules::LaserUpkeep(timeDelayZ, currentNumRounds, Time::deltaTime(), attackDelay)) StopAttack();
 }
 
+void Weapon::SetDrawLift(int lift) {
+    int delta = lift - drawLift_;
+    if (delta == 0) return;
+    for (RenderComponent* r : gameObject()->GetComponentsInChildren<RenderComponent>(true)) r->sortingOrder += delta;
+    drawLift_ = lift;
+}
+
+void Weapon::FixedUpdate() {
+    if (!holder) Topple();
+}
+
+void Weapon::Topple() {
+    Rigidbody* rb = rigidBody.get();
+    if (!rb || rb->isKinematic()) return;
+    constexpr float kRestSpeed = 0.4f, kUpright = 25;
+    if (rb->velocity().magnitude() > kRestSpeed || std::fabs(rb->angularVelocity().z) > 0.5f) return;
+    // The weapon's length lies along its y axis: upright when that axis is within 25 degrees of vertical.
+    float angle = std::fmod(std::fabs(rb->rotation()), 180.0f);
+    if (angle > kUpright && angle < 180 - kUpright) return;
+    float side = rb->rotation() >= 0 ? 1.0f : -1.0f;
+    rb->SetAngularVelocity({0, 0, 2.5f * side});
+}
+
 void Weapon::OnCollisionEnter(const Collision& collision) {
     GameObject* other = collision.gameObject;
     if (!other) return;
@@ -89,12 +115,13 @@ bool Weapon::MeleeHit(GameObject* other) {
     Vector3 p = holder->transform()->position();
     Vector3 direction = (victimPart->transform()->position() - p).normalized();
     direction.y = -0.5f;
-    victimPart->DirectHit(p, direction, rules::BuffedDamage(owner->hitMultiplier, damage), owner);
+    int dealt = rules::BuffedDamage(owner->hitMultiplier, damage);
+    victimPart->DirectHit(p, direction, dealt, owner);
     owner->hitMultiplier = 1;
     if (owner->x2Effect) owner->x2Effect->SetActive(false);
     if (owner->x2Effect1) owner->x2Effect1->SetActive(false);
     if (auto* pm = gameplay::GameParticlesManager::instance.get())
-        pm->ShowHitParticle(p, SignedAngle(direction), victim->startColor);
+        pm->ShowHitParticle(p, SignedAngle(direction), victim->startColor, gameplay::GameParticlesManager::HitStrength(dealt));
     return true;
 }
 
@@ -102,6 +129,7 @@ void Weapon::Joint(StickmanHolder* h) {
     if (!h || connectingJoint) return;
     holder = h;
     Stickman* s = HolderStickman();
+    SetDrawLift(s ? s->drawLift() : 0);
     for (auto& c : cols)
         if (c) c->SetEnabled(false);
     if (s) s->SetIngnoreColliders(RawCols(), true);
@@ -138,6 +166,7 @@ void Weapon::Joint(StickmanHolder* h) {
 
 void Weapon::DisJoint() {
     if (!connectingJoint) return;
+    SetDrawLift(0);
     Ref<StickmanHolder> oldHand = holder;
     Ref<Stickman> oldHolder = HolderStickman();
     StartCoroutine(RepickDelay(oldHand, oldHolder));

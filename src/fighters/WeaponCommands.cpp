@@ -38,7 +38,10 @@ nlohmann::json DumpWeapons() {
             for (size_t i = 0; i < fighters.size(); ++i)
                 if (fighters[i] == s) holder = static_cast<int>(i);
         Vector3 p = w->transform()->position();
-        list.push_back({{"id", w->id}, {"holder", holder}, {"pos", nlohmann::json::array({p.x, p.y})}});
+        list.push_back({{"id", w->id},
+                        {"holder", holder},
+                        {"pos", nlohmann::json::array({p.x, p.y})},
+                        {"rot", w->transform()->rotation()}});
     }
     return list;
 }
@@ -64,8 +67,8 @@ void RegisterWeaponCommands() {
     c.AddDumpSection("weapons", DumpWeapons);
 }
 
-CommandResult SpawnBotCommand(const CommandArgs& a, const std::function<Stickman*(float x)>& spawnFighter) {
-    a.Expect(3, 4, "spawn bot X DIFFICULTY [WEAPON]");
+CommandResult SpawnBotCommand(const CommandArgs& a, const std::function<Stickman*(float x, int team)>& spawnFighter) {
+    a.Expect(3, 5, "spawn bot X DIFFICULTY [WEAPON] [TEAM]");
     float x = a.Float(1, "X");
     int difficulty = a.Int(2, "DIFFICULTY");
     if (int tier = airules::ClampDifficulty(difficulty); tier != difficulty) {
@@ -75,18 +78,16 @@ CommandResult SpawnBotCommand(const CommandArgs& a, const std::function<Stickman
         difficulty = tier;
     }
     const WeaponDef* weapon = a.has(3) && a.Int(3, "WEAPON") >= 0 ? WeaponArg(a, 3) : nullptr;
-    Stickman* player = nullptr;
-    for (Stickman* s : Engine::current().FindObjectsOfType<Stickman>())
-        if (!s->isBot && s->isAlive()) {
-            player = s;
-            break;
-        }
-    if (!player) a.Fail("no player to fight");
-    Stickman* bot = spawnFighter(x);
+    int team = a.has(4) ? a.Int(4, "TEAM") : 1;
+    if (team < 0) a.Fail("TEAM must be 0 or more (got " + std::to_string(team) + ")");
+    Stickman* bot = spawnFighter(x, team);
     if (!bot) a.Fail("could not make the bot");
-    bot->allyFlag = 1;
+    bot->allyFlag = team;
     if (weapon && bot->Holder) bot->Holder->PickUpWeapon(WeaponBuilder::Build(*weapon, bot->hip->position()), true);
-    StickmanAI::AddTo(bot, player, difficulty, true, 10);
+    // Any fighter of another team is an enemy, the player or not; with none yet the brain finds
+    // one when it next decides.
+    StickmanAI::AddTo(bot, StickmanAI::NearestEnemy(bot, Engine::current().FindObjectsOfType<Stickman>()), difficulty,
+                      true, 10);
     return CommandResult::Ok();
 }
 

@@ -44,7 +44,7 @@ void CameraFollow::LateUpdate() {
     for (auto& s : Roster())
         if (s && s->hip) hips.push_back(s->hip->position());
     if (hips.empty()) return;
-    Framing f = Frame(hips);
+    Framing f = Clamp(Frame(hips), mainCam->aspect());
     float smooth = CameraSmoothTime * Time::timeScale();
     float dt = Time::deltaTime();
     if (dt <= 0) return;
@@ -54,6 +54,33 @@ void CameraFollow::LateUpdate() {
     Vector3 velocity;
     Transform* t = transform();
     t->localPosition = Vector3::SmoothDamp(t->localPosition, f.position, velocity, smooth, 300, dt);
+    if (hasBounds_) {
+        // Smoothing toward a clamped target can still overshoot on a fast zoom: clamp the result.
+        Framing now = Clamp({t->localPosition, mainCam->orthographicSize}, mainCam->aspect());
+        mainCam->orthographicSize = now.size;
+        t->localPosition = now.position;
+    }
+}
+
+void CameraFollow::SetBounds(float minX, float maxX, float minY, float maxY) {
+    hasBounds_ = true;
+    minX_ = std::min(minX, maxX);
+    maxX_ = std::max(minX, maxX);
+    minY_ = std::min(minY, maxY);
+    maxY_ = std::max(minY, maxY);
+}
+
+void CameraFollow::ClearBounds() { hasBounds_ = false; }
+
+CameraFollow::Framing CameraFollow::Clamp(Framing f, float aspect) const {
+    if (!hasBounds_) return f;
+    aspect = std::max(aspect, 0.1f);
+    float width = maxX_ - minX_, height = maxY_ - minY_;
+    f.size = std::min({f.size, height * 0.5f, width * 0.5f / aspect});
+    float halfW = f.size * aspect, halfH = f.size;
+    f.position.x = std::clamp(f.position.x, minX_ + halfW, maxX_ - halfW);
+    f.position.y = std::clamp(f.position.y, minY_ + halfH, maxY_ - halfH);
+    return f;
 }
 
 void CameraFollow::ResetCamera() {

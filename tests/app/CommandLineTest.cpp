@@ -56,7 +56,7 @@ TEST(CommandLineTest, DumpReportsTheFrameLoop) {
     auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", "timescale 0.5; wait 1; dump"});
     ASSERT_EQ(run.status, 0) << run.err;
     auto line = Lines(run.out).back();
-    for (const char* key : {"\"scene\":\"start\"", "\"frame\":", "\"time\":", "\"unscaledTime\":", "\"timeScale\":0.5"})
+    for (const char* key : {"\"scene\":\"menu\"", "\"frame\":", "\"time\":", "\"unscaledTime\":", "\"timeScale\":0.5"})
         EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
 }
 

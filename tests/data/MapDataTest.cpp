@@ -142,6 +142,7 @@ TEST_F(MapDataTest, MissionTextsFollowTheKind) {
 
 TEST_F(MapDataTest, AMissingTableMeansNoLevels) {
     CopyShippedAssets();
+    RemoveAsset("tables/MapData");
     std::vector<std::string> lines;
     GameData* gd = nullptr;
     lines = LogLinesOf([&] { gd = MakeGameData(); });
