@@ -12,6 +12,9 @@
 #include <sstream>
 #include <thread>
 
+#include "app/AppIcon.h"
+#include "app/AssetFolder.h"
+#include "app/LeakCheckSupport.h"
 #include "app/Scenes.h"
 #include "app/TemplateCheck.h"
 #include "data/DataCommands.h"
@@ -27,6 +30,7 @@
 #include "engine/input/InputCommands.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/Renderer.h"
@@ -69,7 +73,17 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
 App::App(CommandLine options) : options_(std::move(options)) {}
 
 App::~App() {
+    // Scenes first (they hold sprites, sounds and widgets), then the systems, then what they
+    // drew and played with: a leak check at exit sees everything closed.
     engine_.reset();
+    physics_.reset();
+    audio_.reset();
+    overlay_.reset();
+    ui_.reset();
+    input_.reset();
+    renderer_.reset();
+    window_.reset();
+    FontLibrary::instance().Shutdown();
     KeyValueStore::Shared().Close();
     Log::CloseFile();
 }
@@ -79,7 +93,13 @@ bool App::Init() {
     Log::OpenFile(DataFolder::File("ragbrawl.log").string());
     KeyValueStore::Shared().Open(DataFolder::File("save.db"));
 
-    std::string assets = options_.assetsDir.empty() ? std::string(RAGBRAWL_SOURCE_ASSETS) : options_.assetsDir;
+    std::filesystem::path assets = options_.assetsDir.empty() ? AssetFolder::Find() : std::filesystem::path(options_.assetsDir);
+    if (assets.empty() || !AssetFolder::LooksLikeAssets(assets)) {
+        Log::Error(assets.empty() ? std::string("the game's assets were not found next to the program")
+                                  : "no game assets (templates/fighter.json) in " + assets.string(),
+                   "; run with --assets DIR");
+        return false;
+    }
     Resources::SetRoot(assets);
     // A broken template would surface later as a physics assertion or a fighter without a body.
     if (auto problems = TemplateCheck::CheckAll(); !problems.empty()) {
@@ -101,6 +121,7 @@ bool App::Init() {
     data::RegisterDataCommands();
     // Script runs stay repeatable and offline: only a played game asks the web for the date.
     data::MyTime::defaultServerAllowed = !options_.headless;
+    data::MyTime::offline = options_.offline;
     services::ServiceOptions::noAds = options_.noAds;
     services::ServiceOptions::headless = options_.headless;
     engine_->AddSystem(&script_);
@@ -130,6 +151,7 @@ bool App::Init() {
 
 bool App::InitDrawing() {
     RegisterRenderCommands();
+    RegisterAppIcon();
     SpriteRegistry::instance().SetImageFolder((Resources::root() / "sprites").string());
     std::unique_ptr<RenderBackend> backend;
     if (options_.headless) {
@@ -158,6 +180,7 @@ void App::RegisterScenes() {
 int App::Run() {
     if (!options_.headless) {
         // Decide about the display before touching any file, so a failed start changes nothing.
+        PinGlDriversForLeakCheck();
         std::string why;
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             why = SDL_GetError();

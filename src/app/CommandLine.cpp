@@ -11,6 +11,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     std::string size;
     uint64_t seed = 0;
     cli.add_flag("--headless", out.headless, "run without a window (tests, checks, benchmarks)");
+    cli.add_flag("--offline", out.offline, "never ask the web for the date (the daily rewards then trust the device clock's day)");
     cli.add_flag("--realtime", out.realtime, "pace headless frames to the wall clock (a run with a script still ends with it)");
     cli.add_flag("--no-ads", out.noAds, "no interstitials and no banner; rewarded offers pay at once");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random stream");

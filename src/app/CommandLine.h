@@ -9,6 +9,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool realtime = false;
+    bool offline = false;  // never ask the web for the date
     bool noAds = false;
     std::optional<uint64_t> seed;
     std::string dataDir;

@@ -20,6 +20,7 @@ void ReportRetention(const std::string& days) {
 }  // namespace
 
 bool MyTime::defaultServerAllowed = true;
+bool MyTime::offline = false;
 
 MyTime::MyTime() = default;
 MyTime::~MyTime() = default;
@@ -59,6 +60,7 @@ std::optional<DateTime> MyTime::GetTime(const std::string& text, const std::stri
 bool MyTime::CheckNewDay(const DateTime& timeOld) { return GetCurrentTime().Date() > timeOld.Date(); }
 
 std::string MyTime::ServerUrl() {
+    if (offline || Store().GetInt(kOfflineKey, 0) != 0) return "";
     if (Store().HasKey(kServerKey)) return Store().GetString(kServerKey, "");
     if (const char* env = std::getenv("RAGBRAWL_TIME_SERVER")) return env;
     return defaultServerAllowed ? kDefaultServer : "";

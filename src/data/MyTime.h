@@ -26,6 +26,10 @@ public:
     // else this one, unless the default is off for the run (script runs stay offline).
     static constexpr const char* kDefaultServer = "https://www.google.com/";
     static bool defaultServerAllowed;
+    // The player's setting (1 = never ask the web for the date) and the run's --offline: either
+    // turns the request off whatever server is set.
+    static constexpr const char* kOfflineKey = "Offline";
+    static bool offline;
 
     bool isFirstLoginNewDay = false;
     std::string format = "dd/MM/yyyy HH:mm:ss";

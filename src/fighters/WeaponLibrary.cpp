@@ -179,13 +179,19 @@ EffectDef ParseEffect(const json& j) {
 template <typename F>
 void Each(const json& root, const char* key, std::vector<std::string>& problems, F f) {
     if (!root.contains(key)) return;
+    if (!root[key].is_array()) {
+        problems.push_back(std::string(key) + ": not a list");
+        return;
+    }
     int i = 0;
     for (const json& e : root[key]) {
+        // The name only labels the problem; an entry that is no object (or a name that is no
+        // text) must not throw again inside the handler.
+        std::string name = e.is_object() && e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "?";
         try {
             f(e);
         } catch (const std::exception& ex) {
-            problems.push_back(std::string(key) + "[" + std::to_string(i) + "] " + e.value("name", "?") + ": " +
-                               ex.what());
+            problems.push_back(std::string(key) + "[" + std::to_string(i) + "] " + name + ": " + ex.what());
         }
         ++i;
     }

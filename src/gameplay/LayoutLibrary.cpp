@@ -38,7 +38,13 @@ void LayoutLibrary::AddText(const std::string& file, const std::string& text) {
     if (j.is_discarded()) {
         found.push_back(file + ": (root): does not parse as JSON");
     } else {
-        LayoutDef def = LayoutDef::FromJson(j, file, found);
+        LayoutDef def;
+        try {
+            def = LayoutDef::FromJson(j, file, found);
+        } catch (const std::exception& e) {
+            // A value of the wrong type the reader did not check for: the file is left out, named.
+            found.push_back(file + ": " + e.what());
+        }
         if (found.empty()) {
             auto [it, fresh] = layouts_.try_emplace(def.prefabID, def);
             if (!fresh) found.push_back(file + ": prefabID: " + std::to_string(def.prefabID) + " is taken by " + it->second.file);

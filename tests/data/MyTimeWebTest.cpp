@@ -112,7 +112,8 @@ class LoopbackServer {
 public:
     // Answers HEAD and GET; the first `badAnswers` responses carry a date that does not parse.
     explicit LoopbackServer(int badAnswers) : bad_(badAnswers) {
-        auto handler = [this](const httplib::Request&, httplib::Response& res) {
+        auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.method != "HEAD") onlyHead_ = false;
             int n = ++requests_;
             res.set_header("Date", n <= bad_ ? "sometime soon" : "Tue, 03 Mar 2026 10:00:00 GMT");
             res.set_content("ok", "text/plain");
@@ -128,8 +129,10 @@ public:
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     int requests() const { return requests_; }
+    bool onlyHead() const { return onlyHead_; }
 
 private:
+    std::atomic<bool> onlyHead_{true};
     httplib::Server server_;
     int port_ = 0;
     int bad_ = 0;
@@ -151,6 +154,23 @@ TEST_F(MyTimeWebTest, TheServersDateLetsTheDayCheckRun) {
     EXPECT_TRUE(store().HasKey("FirstLoginDay"));
     EXPECT_EQ(store().GetInt("retention", -1), 0);
     EXPECT_EQ(clock->requestCount(), 1);
+    // Only the headers are asked for: nothing about the player goes out.
+    EXPECT_TRUE(server.onlyHead());
+}
+
+TEST_F(MyTimeWebTest, OfflineSendsNothingWhateverServerIsSet) {
+    LoopbackServer server(0);
+    for (bool fromSetting : {true, false}) {
+        store().SetInt(MyTime::kOfflineKey, fromSetting ? 1 : 0);
+        MyTime::offline = !fromSetting;
+        StartClock(server.url());
+        RunUntilRealtime(eng().time.realtime + 1.5);
+        EXPECT_EQ(clock->requestCount(), 0) << fromSetting;
+        engine::Destroy(clock->gameObject());
+        eng().Frame(1.0f / 60);
+    }
+    MyTime::offline = false;
+    EXPECT_EQ(server.requests(), 0);
 }
 
 TEST_F(MyTimeWebTest, AnUnreadableDateIsAskedAgain) {

@@ -83,6 +83,8 @@ TEST(LayoutLibraryTest, ErrorsNameTheFileAndTheField) {
         {"points out of order", [](json& j) { j["spawns"]["player"] = {{5, 0}, {-5, 0}}; }, "t.json: spawns.player[1]: points must be listed from left to right"},
         {"hazard without kind", [](json& j) { j["hazards"] = {{{"x", 1}}}; }, "t.json: hazards[0].kind: every hazard needs a \"kind\" text"},
         {"no hazards array", [](json& j) { j.erase("hazards"); }, "t.json: hazards: must be an array"},
+        // Found by fuzzing: a wrong type where the reader takes a default used to throw out of the load.
+        {"flip that is no flag", [](json& j) { j["props"] = {{{"prop", "tree"}, {"pos", {0, 0}}, {"flip", "yes"}}}; }, "t.json: "},
     };
     for (const Case& c : cases) {
         json j = SmallLayout();

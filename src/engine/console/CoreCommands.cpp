@@ -2,6 +2,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/console/StatsCommands.h"
 
@@ -71,6 +72,7 @@ void RegisterCoreCommands(Engine& engine) {
     });
     RegisterStatsCommands(engine);
     c.AddDumpSection("scene", [&engine] { return engine.activeScene()->name(); });
+    c.AddDumpSection("assets", [] { return Resources::root().string(); });
     c.AddDumpSection("frame", [&engine] { return engine.time.frameCount; });
     c.AddDumpSection("time", [&engine] { return engine.time.time; });
     c.AddDumpSection("unscaledTime", [&engine] { return engine.time.unscaledTime; });

@@ -35,6 +35,17 @@ FontLibrary& FontLibrary::instance() {
     return library;
 }
 
+void FontLibrary::Shutdown() {
+    for (Entry& e : fonts_)
+        if (e.font) TTF_CloseFont(e.font);
+    fonts_.clear();
+    byKey_.clear();
+    metrics_.clear();
+    if (ok_ && TTF_WasInit()) TTF_Quit();
+    tried_ = false;
+    ok_ = false;
+}
+
 int FontLibrary::QuantizeSize(float pixels) {
     int p = static_cast<int>(std::lround(pixels));
     if (p < 4) return 4;

@@ -36,11 +36,15 @@ public:
     int Kerning(int index, char32_t previous, char32_t codepoint);
 
     bool available();
+    // Closes every font and SDL_ttf (at shutdown, so leak checks see a clean exit); fonts open
+    // again on the next use.
+    void Shutdown();
     // Where the font files were found ("" when they were not).
     const std::string& folder();
 
 private:
     FontLibrary() = default;
+    ~FontLibrary() { Shutdown(); }
     struct Entry {
         int size = 0;
         bool bold = false;
