@@ -1,6 +1,8 @@
 // The level table reader: level counts, GetMap's bounds and the records it builds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "data/DataFixture.h"
@@ -142,6 +144,7 @@ TEST_F(MapDataTest, MissionTextsFollowTheKind) {
 
 TEST_F(MapDataTest, AMissingTableMeansNoLevels) {
     CopyShippedAssets();
+    std::filesystem::remove(assets() / "tables" / "MapData.json");
     std::vector<std::string> lines;
     GameData* gd = nullptr;
     lines = LogLinesOf([&] { gd = MakeGameData(); });
