@@ -38,6 +38,7 @@
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/StickmanGravity.h"
+#include "services/ServiceOptions.h"
 
 namespace app {
 using namespace engine;
@@ -100,6 +101,8 @@ bool App::Init() {
     data::RegisterDataCommands();
     // Script runs stay repeatable and offline: only a played game asks the web for the date.
     data::MyTime::defaultServerAllowed = !options_.headless;
+    services::ServiceOptions::noAds = options_.noAds;
+    services::ServiceOptions::headless = options_.headless;
     engine_->AddSystem(&script_);
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UISystem>();
@@ -149,7 +152,7 @@ bool App::InitDrawing() {
 
 void App::RegisterScenes() {
     RegisterGameScenes(engine_->sceneManager);
-    engine_->LoadSceneNow(options_.startScene.empty() ? "start" : options_.startScene);
+    engine_->LoadSceneNow(options_.startScene.empty() ? "loading" : options_.startScene);
 }
 
 int App::Run() {
@@ -178,7 +181,7 @@ int App::Run() {
     if (!options_.scriptFile.empty()) {
         std::string text, error;
         if (!ReadScriptFile(options_.scriptFile, text, error)) {
-            std::cerr << "error: --script " << options_.scriptFile << ": " << error << std::endl;
+            std::cerr << "error: --script " << Log::Printable(options_.scriptFile, 500) << ": " << error << std::endl;
             return 2;
         }
         script_text_ = text + (script_text_.empty() ? "" : "\n" + script_text_);
@@ -202,8 +205,9 @@ int App::RunHeadless() {
         }
         engine_->Frame(frame, real);
         if (script_.failed()) return 2;
-        // Without --realtime a headless run is a script run: it ends with the script.
-        if (script_.finished() && !options_.realtime) break;
+        // A headless run with a script ends with it, paced or not; only a paced run without
+        // a script keeps going (until quit or a signal).
+        if (script_.finished() && (!script_text_.empty() || !options_.realtime)) break;
     }
     return script_.failed() ? 2 : 0;
 }
@@ -212,12 +216,16 @@ int App::RunWindowed() {
     // Events, drawing and presenting happen inside the frame (Window and Renderer systems);
     // the loop only paces to the target frame rate when presenting does not wait for vsync.
     using Clock = std::chrono::steady_clock;
+    const bool scripted = !script_text_.empty();
     auto last = Clock::now();
     while (!engine_->quitRequested()) {
         auto start = Clock::now();
         double real = std::chrono::duration<double>(start - last).count();
         last = start;
-        engine_->Frame(static_cast<float>(real), real);
+        // A scripted window run steps like a headless one, so the same script gives the same
+        // frames however loaded the machine is; a played game follows the clock.
+        float step = scripted ? 1.0f / 60.0f : static_cast<float>(real);
+        engine_->Frame(step, real);
         if (script_.failed()) return 2;
         int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
         auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Log.h"
+
 namespace app {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
@@ -9,11 +11,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     std::string size;
     uint64_t seed = 0;
     cli.add_flag("--headless", out.headless, "run without a window (tests, checks, benchmarks)");
-    cli.add_flag("--realtime", out.realtime, "pace headless frames to the wall clock");
+    cli.add_flag("--realtime", out.realtime, "pace headless frames to the wall clock (a run with a script still ends with it)");
+    cli.add_flag("--no-ads", out.noAds, "no interstitials and no banner; rewarded offers pay at once");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random stream");
     cli.add_option("--data-dir", out.dataDir, "folder of the save and the log");
     cli.add_option("--assets", out.assetsDir, "folder of the game's tables and templates");
-    cli.add_option("--run", out.run, "console commands to run, separated by ';'");
+    cli.add_option("--run", out.run, "console commands to run, separated by ';' or new lines; '#' starts a comment to the end of the line");
     cli.add_option("--script", out.scriptFile, "a file of console commands");
     cli.add_option("--size", size, "frame size WxH (default 1280x720)");
     cli.add_option("--scene", out.startScene, "scene to start in (developer scenes: sandbox, gallery)");
@@ -28,7 +31,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
         char x = 0;
         std::istringstream in(size);
         if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 8192 || h > 8192) {
-            std::fprintf(stderr, "error: --size must look like 1280x720, not \"%s\"\n", size.c_str());
+            std::fprintf(stderr, "error: --size must look like 1280x720, not \"%s\"\n", engine::Log::Printable(size, 80).c_str());
             return 2;
         }
         out.width = w;

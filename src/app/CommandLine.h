@@ -9,6 +9,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool realtime = false;
+    bool noAds = false;
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string assetsDir;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "gameplay/GameTimeManager.h"
 
 namespace app {
 using namespace engine;
@@ -20,6 +21,12 @@ void SandboxDirector::Add(Stickman* s) {
     Ref<gameplay::CameraFollow> f = follow;
     s->OnStickmanDie.Add(
         [f](Stickman* victim, Stickman*) {
+            // As the level will: the last enemy down dies in slow motion.
+            bool enemiesLeft = false;
+            for (Stickman* other : Engine::current().FindObjectsOfType<Stickman>())
+                if (other != victim && other->isBot && other->isAlive()) enemiesLeft = true;
+            if (victim->isBot && !enemiesLeft)
+                if (auto* time = gameplay::GameTimeManager::instance.get()) time->SlowMotionKill();
             if (!f) return;
             std::erase_if(f->listPlayers, [victim](const Ref<Stickman>& r) { return !r || r.get() == victim; });
         },

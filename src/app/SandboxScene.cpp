@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,9 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/WorldBackdrop.h"
+#include "gameplay/WorldPalette.h"
+#include "gameplay/hazards/HazardCommands.h"
 
 namespace app {
 using namespace engine;
@@ -39,6 +43,7 @@ namespace {
 
 constexpr float kFloorHalfWidth = 34;
 constexpr float kWallX = 32;
+constexpr int kSandboxWorld = 1;
 
 GameObject* Block(const char* name, Vector2 center, Vector2 size, Color color) {
     GameObject* o = GameObject::Create(name);
@@ -94,9 +99,11 @@ nlohmann::json DumpFighters() {
 
 void RegisterCommands() {
     Console& c = Console::instance();
-    c.Register("spawn", "spawn dummy X", "a fighter of team 1 without a brain, standing on the floor at x = X",
+    c.Register("spawn", "spawn dummy X | spawn bot X DIFFICULTY [WEAPON] [TEAM]",
+               "a fighter of team 1 without a brain at x = X, or a bot (WEAPON -1 none; TEAM the ally flag, 1 by "
+               "default; fighters of other teams are its enemies)",
                [](const CommandArgs& a) {
-                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x) { return SpawnSandboxFighter(x, true); });
+                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x, int team) { return SpawnSandboxFighter(x, true, team); });
                    a.Expect(2, 2, "spawn dummy X");
                    if (a.Str(0, "KIND") != "dummy") a.Fail("unknown kind \"" + a.Str(0, "KIND") + "\" (only dummy)");
                    float x = a.Float(1, "X");
@@ -136,22 +143,52 @@ void RegisterCommands() {
                    }
                    return CommandResult::Ok();
                });
+    c.Register("backdrop", "backdrop W", "show world W's backdrop (0 BANG ... 6 SAU) behind the sandbox; -1 hides it",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 1, "backdrop W");
+                   int w = a.Int(0, "W");
+                   if (w < -1 || w >= gameplay::WorldPalette::kWorlds)
+                       a.Fail("W " + std::to_string(w) + " is not a world (0 to 6, or -1 for none)");
+                   auto* backdrop = gameplay::WorldBackdrop::instance.get();
+                   if (!backdrop) a.Fail("this scene has no backdrop");
+                   backdrop->Show(w);
+                   return CommandResult::Ok();
+               });
+    c.AddDumpSection("backdrop", [] {
+        auto* b = gameplay::WorldBackdrop::instance.get();
+        const gameplay::WorldLook* look = b ? b->look() : nullptr;
+        nlohmann::json j{{"world", b ? b->world() : -1}};
+        if (look)
+            j.update({{"name", look->name},
+                      {"layers", look->layers.size()},
+                      {"bandMin", look->bandMin},
+                      {"bandMax", look->bandMax}});
+        return j;
+    });
     c.AddDumpSection("fighters", DumpFighters);
+    c.AddDumpSection("impact", [] {
+        auto* time = gameplay::GameTimeManager::instance.get();
+        auto* shake = gameplay::CameraShake::instance.get();
+        return nlohmann::json{{"timeScale", Time::timeScale()},
+                              {"hitStop", time && time->InHitStop()},
+                              {"shake", shake ? shake->heldAmount() : 0.0f}};
+    });
     fighters::RegisterWeaponCommands();
+    gameplay::hazards::RegisterHazardCommands();
     RegisterLayoutCommands();
 }
 
 }  // namespace
 
-Stickman* SpawnSandboxFighter(float x, bool bot) {
+Stickman* SpawnSandboxFighter(float x, bool bot, int team) {
     float y = 0;
     Physics::SyncTransforms();
     RaycastHit hit;
     if (Physics::Raycast({x, 200, 0}, Vector3::down(), hit, 400, Layers::GetMask("Ground"))) y = hit.point.y;
-    return SpawnSandboxFighter(Vector3{x, y, 0}, bot);
+    return SpawnSandboxFighter(Vector3{x, y, 0}, bot, team);
 }
 
-Stickman* SpawnSandboxFighter(Vector3 feet, bool bot) {
+Stickman* SpawnSandboxFighter(Vector3 feet, bool bot, int team) {
     float x = feet.x;
     const fighters::FighterTemplate& def = fighters::FighterTemplate::Default();
     Stickman* s = fighters::StickmanBuilder::Build(def, feet);
@@ -162,7 +199,7 @@ Stickman* SpawnSandboxFighter(Vector3 feet, bool bot) {
     if (bot) {
         s->gameObject()->name = "Bot";
         s->isBot = true;
-        s->allyFlag = 1;
+        s->allyFlag = team;
         s->SetColor(Color::FromBytes(105, 28, 88), Color::red());
         if (s->dai) s->dai->gameObject()->SetActive(false);
         s->SetCostume(0);
@@ -214,6 +251,9 @@ void BuildSandboxScene(Scene&) {
     auto* follow = cam->AddComponent<gameplay::CameraFollow>();
     follow->allowFollow = true;
     GameObject::Create("Director")->AddComponent<SandboxDirector>()->follow = follow;
+    // The view stays inside the walls; the world behind is the dusk city until `backdrop` says otherwise.
+    follow->SetBounds(-kWallX - 3, kWallX + 3, -6, 36);
+    GameObject::Create("Backdrop")->AddComponent<gameplay::WorldBackdrop>()->Show(kSandboxWorld);
 
     Color stone = Color::FromBytes(92, 98, 112);
     Block("Floor", {0, -3}, {kFloorHalfWidth * 2, 6}, stone);

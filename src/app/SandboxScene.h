@@ -21,8 +21,8 @@ void RegisterSandboxScene(engine::SceneManager& scenes);
 
 // A fighter made the way the level's fighter factory makes one: player (team 0) or a bot
 // without a brain (team 1), feet on the ground under x.
-fighters::Stickman* SpawnSandboxFighter(float x, bool bot);
+fighters::Stickman* SpawnSandboxFighter(float x, bool bot, int team = 1);
 // The same with the feet at a given point (a layout's spawn point).
-fighters::Stickman* SpawnSandboxFighter(engine::Vector3 feet, bool bot);
+fighters::Stickman* SpawnSandboxFighter(engine::Vector3 feet, bool bot, int team = 1);
 
 }  // namespace app

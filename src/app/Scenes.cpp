@@ -2,25 +2,27 @@
 
 #include "app/GalleryScene.h"
 #include "app/SandboxScene.h"
-#include "app/StartScreen.h"
-
-#include "data/DataObjects.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GameplayCommands.h"
 #include "gameplay/GameplayScene.h"
-#include "services/ServiceObjects.h"
+#include "gameplay/TutorialScene.h"
+#include "screens/LoadingScene.h"
+#include "screens/MenuCommands.h"
+#include "screens/MenuScene.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    // Stands in for the loading scene until the menu exists.
-    scenes.Register("start", 0, [](engine::Scene&) {
-        services::CreateServiceObjects();
-        data::CreateDataObjects();
-        BuildStartScreen();
-    });
+    scenes.Register("loading", 0, screens::BuildLoadingScene);
+    scenes.Register("menu", 1, screens::BuildMenuScene);
     scenes.Register("gameplay", 2, gameplay::BuildGameplayScene);
-    gameplay::RegisterGameplayCommands();
+    scenes.Register("tutorial", 3, gameplay::BuildTutorialScene);
+    static bool commands = false;
+    if (!commands) {
+        screens::RegisterMenuCommands();
+        gameplay::RegisterGameplayCommands();
+        commands = true;
+    }
     // Developer scenes.
     scenes.Register("gallery", 100, BuildGalleryScene);
     RegisterSandboxScene(scenes);

@@ -1,5 +1,7 @@
 #include "data/GameData.h"
 
+#include <set>
+
 #include "data/LanguagePack.h"
 #include "data/LevelTable.h"
 #include "data/SavedList.h"
@@ -367,6 +369,13 @@ const nlohmann::json& GameData::usingLanguage() {
 
 bool GameData::LoadNewLangPack(int langid) {
     auto pack = LanguagePack::Load(langid);
+    if (!pack && langid != 0 && !mUsingLanguage) {
+        // Texts must never all go empty: without a pack the game speaks English.
+        pack = LanguagePack::Load(0);
+        static std::set<int> told;
+        if (pack && told.insert(langid).second)
+            engine::Log::Warning("language ", langid, " has no usable texts; showing English");
+    }
     if (!pack) return false;
     mUsingLanguage = std::move(*pack);
     return true;

@@ -121,6 +121,13 @@ void Bullet::VolumeHit(Collider* other) {
             if (d.sqrMagnitude() < 1e-6f) d = FlightDirection();
             if (d.sqrMagnitude() < 1e-6f) d = (part->transform()->position() - transform()->position()).normalized();
             part->DirectHit(part->transform()->position(), d, damage, shooter.get());
+            if (blastSpeed > 0 && part->RBody()) {
+                // After the knock-back has taken the fighter out of control: thrown clear, a little upward.
+                Vector3 out = part->transform()->position() - transform()->position();
+                out.z = 0;
+                out = out.sqrMagnitude() > 1e-4f ? out.normalized() : Vector3::up();
+                part->RBody()->AddForce((out + Vector3::up() * 0.7f).normalized() * blastSpeed, ForceMode::VelocityChange);
+            }
         }
     } else if (go->CompareTag("Ground")) {
         met = true;

@@ -36,6 +36,8 @@ public:
     const BulletDef* explode = nullptr;
     const EffectDef* noEffect = nullptr;
     bool freezeEffect = false;
+    // A blast throws every limb it reaches outward at this speed (units per second).
+    float blastSpeed = 0;
     const EffectDef* freezeObject = nullptr;
 
     float maxLife = 0;  // removes a projectile that never meets anything

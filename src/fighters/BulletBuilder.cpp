@@ -94,6 +94,7 @@ Bullet* BulletBuilder::Build(const BulletDef& def, Vector3 position, float rotat
     b->explode = def.explode.empty() ? nullptr : lib.Bullet(def.explode);
     b->noEffect = def.noEffect.empty() ? nullptr : lib.Effect(def.noEffect);
     b->freezeEffect = def.freezeEffect;
+    b->blastSpeed = def.blastSpeed;
     b->freezeObject = def.freezeObject.empty() ? nullptr : lib.Effect(def.freezeObject);
 
     if (shooter && !def.trigger)

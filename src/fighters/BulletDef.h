@@ -26,6 +26,7 @@ struct BulletDef {
     std::string explode;       // bullet made where a ROCKET ends
     std::string noEffect;      // effect made where it meets the ground
     bool freezeEffect = false;
+    float blastSpeed = 0;
     std::string freezeObject;  // effect (with a body) tied to a frozen victim
     std::vector<LookPiece> look;
     ParticleBurst particles;   // burst when made, or a trail when it has a rate

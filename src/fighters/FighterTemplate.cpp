@@ -88,6 +88,7 @@ FighterTemplate FighterTemplate::FromJson(const json& j) {
     t.bodyColor = ColorOf(j.value("bodyColor", json()), t.bodyColor);
     t.hitColor = ColorOf(j.value("hitColor", json()), t.hitColor);
     t.startColor = ColorOf(j.value("startColor", json()), t.startColor);
+    t.deathBurst = j.value("deathBurst", t.deathBurst);
     t.outlineColor = ColorOf(j.value("outlineColor", json()), t.outlineColor);
     t.outlineWidth = j.value("outlineWidth", t.outlineWidth);
 

@@ -79,6 +79,7 @@ struct FighterTemplate {
     engine::Color bodyColor = engine::Color::white();
     engine::Color hitColor = engine::Color::red();
     engine::Color startColor = engine::Color::red();
+    float deathBurst = 0;  // outward impulse on every limb at death
     engine::Color outlineColor = engine::Color::black();
     float outlineWidth = 0.09f;
 

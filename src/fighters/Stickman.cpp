@@ -23,7 +23,9 @@
 #include "fighters/StickmanPart.h"
 #include "fighters/StickmanSprite.h"
 #include "fighters/Weapon.h"
+#include "gameplay/CameraShake.h"
 #include "gameplay/GameParticlesManager.h"
+#include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/IngameUIController.h"
 #include "gameplay/TutorialController.h"
@@ -162,6 +164,7 @@ void Stickman::TakeDamage(Stickman* attacker, int damage, StickmanPart* p) {
         }
     }
 
+    ImpactFeedback(attacker, damage, currentHealth <= 0);
     if (currentHealth <= 0) {
         OnStickmanDie.Invoke(this, attacker);
         PlayDeathSound();
@@ -169,6 +172,32 @@ void Stickman::TakeDamage(Stickman* attacker, int damage, StickmanPart* p) {
     }
     if (demo) currentHealth = 100;
     setHealthColor();
+}
+
+void Stickman::ImpactFeedback(Stickman* attacker, int damage, bool kill) {
+    if (auto* time = gameplay::GameTimeManager::instance.get()) time->HitStop(kill ? std::max(damage, time->heavyHitDamage) : damage);
+    auto* shake = gameplay::CameraShake::instance.get();
+    if (!shake || !hip) return;
+    // Shaken away from the attacker, a little upward, as if the blow carried through the camera.
+    float side = attacker && attacker->hip ? Mathf::Sign(hip->position().x - attacker->hip->position().x) : 0.0f;
+    shake->AddHitShake(Vector3::up() + Vector3::right() * side, damage, kill);
+}
+
+void Stickman::DeathBurst() {
+    if (!torso) return;
+    Vector3 centre = torso->position();
+    if (auto* pm = gameplay::GameParticlesManager::instance.get()) {
+        pm->ShowHitParticle(centre, 90, startColor, 3);
+        pm->ShowHitParticle(centre, -90, startColor, 2);
+    }
+    if (deathBurst <= 0) return;
+    for (auto& part : listStickmanPart) {
+        if (!part || !part->rBody) continue;
+        Vector3 out = part->rBody->position() - centre;
+        out.z = 0;
+        out = out.sqrMagnitude() > 1e-4f ? out.normalized() : Vector3::up();
+        part->rBody->AddForce((out + Vector3::up() * 0.6f) * deathBurst, ForceMode::Impulse);
+    }
 }
 
 void Stickman::TakeFallDamage() {
@@ -201,6 +230,7 @@ void Stickman::DisJointAll() {
         rb->SetUseGravity(true);
         for (Joint* j : part->gameObject()->GetComponents<Joint>()) Destroy(j);
     }
+    DeathBurst();
 }
 
 // --- boosters ---------------------------------------------------------------------------

@@ -53,6 +53,8 @@ public:
     engine::Ref<engine::GameObject> x2Effect, x2Effect1;
     engine::Ref<engine::GameObject> stickngu, stickthuoc, stickchamthan;
     engine::Color startColor = engine::Color::red();
+    // Death by any cause throws the limbs outward with this impulse and bursts blood (template).
+    float deathBurst = 0;
     engine::Color hitColor = engine::Color::red();
     bool delayHit = false;
     bool isBot = false;
@@ -141,6 +143,10 @@ public:
     void FixedUpdate() override;
 
 private:
+    // The punctuation of a hit that cost health: hit-stop, camera shake, and the death burst.
+    void ImpactFeedback(Stickman* attacker, int damage, bool kill);
+    void DeathBurst();
+
     static void PlayOnce(const engine::Ref<engine::AudioSource>& source, const ClipPtr& clip);
     void ShowOwnHealth(float percent);
 };

@@ -1,5 +1,6 @@
 #include "fighters/StickmanAI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "fighters/BotTuning.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanAIRules.h"
 #include "fighters/StickmanHolder.h"
@@ -58,6 +60,21 @@ StickmanAI* StickmanAI::AddTo(Stickman* bot, Stickman* enemy, int difficulty, bo
     return brain;
 }
 
+Stickman* StickmanAI::NearestEnemy(Stickman* of, const std::vector<Stickman*>& fighters) {
+    if (!of || !of->torso) return nullptr;
+    Stickman* best = nullptr;
+    float bestDistance = 0;
+    for (Stickman* f : fighters) {
+        if (f == of || f->allyFlag == of->allyFlag || !f->isAlive() || !f->torso) continue;
+        float d = Vector3::Distance(f->torso->position(), of->torso->position());
+        if (!best || d < bestDistance) {
+            best = f;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 void StickmanAI::OnDestroy() {
     if (target_) target_->OnStickmaAttack.RemoveOwner(this);
 }
@@ -73,6 +90,7 @@ void StickmanAI::UseUnarmedValues() {
 }
 
 void StickmanAI::SetDifficulty(int diff) {
+    diff = ai::ClampDifficulty(diff);
     diffculty = diff;
     FindStickman();
     decideMoveRate = ai::DecideMoveRate(diff, decideMoveRate);
@@ -182,6 +200,10 @@ void StickmanAI::Update() {
         DecideNextMove();
     }
     if (movement->onOutControl) return;
+    if (target_ && target_->isAlive()) {
+        ReadEnemyStrike();
+        UpdatePatience(dt);
+    }
     if (!s->demo && targetMovement) {
         Vector3 t = targetMovement->position();
         if (std::fabs(t.x) > ai::kArenaHalfWidth || t.y < ai::kArenaFloor) {
@@ -197,6 +219,10 @@ void StickmanAI::Update() {
 void StickmanAI::DecideNextMove() {
     Stickman* s = FindStickman();
     if (!s || !s->torso) return;
+    // An enemy that died or went away hands over to the nearest one left, so a fight between
+    // teams goes on after the first loser.
+    if (readyAttack && (!target_ || !target_->isAlive()))
+        if (Stickman* next = NearestEnemy(s, Roster())) SetTargetStickman(next);
     bool enemyAlive = target_ && target_->isAlive();
 
     Collider* danger = nullptr;
@@ -227,6 +253,7 @@ void StickmanAI::DecideNextMove() {
             break;
         case ai::Decision::EVADE:
             targetMovement = danger->transform();
+            dangerBounds_ = danger->bounds();
             moveState = AI_MOVEMENT_STATE::EVADE;
             break;
         case ai::Decision::TO_WEAPON:
@@ -255,8 +282,7 @@ void StickmanAI::ApplyMovement() {
             break;
         case AI_MOVEMENT_STATE::EVADE:
             Show(s->stickngu, false);
-            if (targetMovement->position().y > s->torso->position().y) movement->Down();
-            else movement->Jump();
+            Evade(headroom);
             break;
         case AI_MOVEMENT_STATE::PATROL: {
             Show(s->stickngu, false);
@@ -282,6 +308,33 @@ void StickmanAI::ApplyMovement() {
             GoToTarget(headroom);
             break;
     }
+}
+
+// A danger in sight does not stop the hunt: the bot keeps going for its enemy and only ducks
+// under a danger overhead or leaps over one on its way, so a spike strip between two fighters
+// is jumped instead of waited in front of for ever.
+void StickmanAI::Evade(bool headroom) {
+    Stickman* s = stickman.get();
+    Vector3 b = s->torso->position();
+    Vector3 lo = dangerBounds_.min(), hi = dangerBounds_.max();
+    float toEnemy = target_ && target_->torso ? target_->torso->position().x - b.x : 0;
+    float side = toEnemy > 0 ? 1.0f : toEnemy < 0 ? -1.0f : 0.0f;
+    float edge = b.x < lo.x ? lo.x - b.x : b.x > hi.x ? b.x - hi.x : 0;  // how far its nearest edge is
+    bool ahead = edge == 0 || (side > 0 && lo.x > b.x) || (side < 0 && hi.x < b.x);
+    bool overhead = lo.y > b.y + 1 && edge < 2;
+    if (overhead) {
+        movement->Down();
+        return;
+    }
+    if (ahead && edge < ai::kDangerLeapDistance) {
+        if (side != 0) movement->Move(side);
+        movement->Jump();
+        return;
+    }
+    Ref<Transform> danger = targetMovement;
+    if (target_) targetMovement = target_->torso;
+    if (targetMovement) GoToTarget(headroom);
+    targetMovement = danger;
 }
 
 bool StickmanAI::TargetIsFighter() const {
@@ -335,11 +388,17 @@ void StickmanAI::GoToTarget(bool headroom) {
     if (!skip) {
         side = Mathf::Sign(t.x - b.x);
         if (fighter) {
-            float range = ai::RangeFor(stickScore, weaponAttackRange, keepRange);
+            float range = commitTime > 0 ? weaponAttackRange : ai::RangeFor(stickScore, weaponAttackRange, keepRange);
             float d = Vector3::Distance(t, b);
             bool tooClose = d < 0.9f * range;
             bool cannotBackOff = tooClose && (s->CheckHoleAll(-side, 20, 2) || s->CheckWallAhead(-side, 2));
             bool striking = target_ && target_->movement && target_->movement->nonWeaponAttack;
+            if (guarding) {
+                // Guard up: stand square to the strike and let the own attacks come.
+                movement->Standing();
+                movement->LookAtTarget(side);
+                return;
+            }
             switch (ai::ChooseRangeMove(d, range, cannotBackOff, striking)) {
                 case ai::RangeMove::APPROACH:
                     movement->Move(side);
@@ -408,6 +467,68 @@ float StickmanAI::CalculateScore(Stickman* enemy) const {
     return ai::CalculateScore(in, w);
 }
 
+// A strike of the enemy that starts within reach may be read: the guard goes up (unarmed; a
+// guard facing the striker stops unarmed blows) or the bot steps back (armed); when the strike
+// is over it strikes back after a short delay. Harder bots read more strikes and answer sooner.
+void StickmanAI::ReadEnemyStrike() {
+    Stickman* s = stickman.get();
+    const BotTuning& tune = BotTuning::Shared();
+    bool striking = target_->movement && target_->movement->nonWeaponAttack;
+    if (striking && !enemyWasStriking_ && !readingStrike && s->torso && target_->torso) {
+        Vector3 me = s->torso->position(), them = target_->torso->position();
+        bool near = Vector3::Distance(me, them) < tune.strikeReach;
+        if (near && Random::Range(0.0f, 1.0f) < BotTuning::ByDifficulty(tune.readStrike, diffculty)) {
+            readingStrike = true;
+            if (!HeldWeapon()) {
+                movement->Block();
+                guarding = movement->blocking;
+            } else {
+                unusualMove = tune.dodgeSeconds;
+                uMove = Mathf::Sign(me.x - them.x);
+                movement->Move(uMove);
+                movement->Jump();
+            }
+        }
+    }
+    if (!striking && readingStrike) {
+        readingStrike = false;
+        attackCooldownTime = std::min(attackCooldownTime, BotTuning::ByDifficulty(tune.counterDelay, diffculty));
+        commitTime = std::max(commitTime, 1.0f);
+    }
+    if (!readingStrike && guarding) {
+        guarding = false;
+        movement->EndBlock();
+    }
+    enemyWasStriking_ = striking;
+}
+
+// A stand-off where the score keeps the bot at its keep range and nobody gets hurt ends after
+// the bot's patience: it commits to its attack distance for a while, whatever the score says.
+void StickmanAI::UpdatePatience(float dt) {
+    Stickman* s = stickman.get();
+    const BotTuning& tune = BotTuning::Shared();
+    bool enemyHurt = target_->currentHealth < lastEnemyHealth_;
+    bool hurt = s->currentHealth != lastMyHealth_ || target_->currentHealth != lastEnemyHealth_;
+    lastMyHealth_ = s->currentHealth;
+    lastEnemyHealth_ = target_->currentHealth;
+    if (commitTime > 0) {
+        // A commitment that lands blows presses on.
+        if (enemyHurt) commitTime = tune.commitSeconds;
+        commitTime -= dt;
+        holdOffTime = 0;
+        return;
+    }
+    if (hurt || stickScore >= 0) {
+        holdOffTime = 0;
+        return;
+    }
+    holdOffTime += dt;
+    if (holdOffTime >= BotTuning::ByDifficulty(tune.patience, diffculty)) {
+        holdOffTime = 0;
+        commitTime = tune.commitSeconds;
+    }
+}
+
 // --- every physics step -------------------------------------------------------------------
 
 bool StickmanAI::CheckToAttack() {
@@ -422,6 +543,7 @@ bool StickmanAI::CheckToAttack() {
             Vector3 aimAt = target_->hip ? target_->hip->position() : target_->torso->position();
             movement->Attack(aimAt - grip + Vector3::up() * Random::Range(-5.0f, 5.0f));
             attackCooldownTime = attackRate;
+            if (HeldWeapon()) attackCooldownTime += BotTuning::ByDifficulty(BotTuning::Shared().armedHesitation, diffculty);
             return true;
         }
         case ai::AttackStep::OUT_OF_RANGE:
@@ -441,7 +563,7 @@ void StickmanAI::FixedUpdate() {
     }
     Vector3 hand = s->Holder->transform()->position();
     Vector3 toEnemy = target_->torso->position() - hand;
-    float u = Random::Range(-10.0f, 10.0f);
+    float u = Random::Range(-10.0f, 10.0f) * BotTuning::ByDifficulty(BotTuning::Shared().aimSpread, diffculty);
     movement->aim({toEnemy.x, toEnemy.y + u});
     ai::Burst burst{burstCooldown, burstCount};
     burst.Step(Time::fixedDeltaTime(), burstDelay, [] { return Random::Range(2, 5); }, [this] { return CheckToAttack(); });
@@ -473,6 +595,9 @@ void StickmanAI::OnTargetAttack(Stickman* target, Vector3 attackVector) {
             uMove = -dx;
             break;
     }
+    // Harder bots also read the shot and hop over it.
+    if (toward && Random::Range(0.0f, 1.0f) < BotTuning::ByDifficulty(BotTuning::Shared().readStrike, diffculty))
+        movement->Jump();
 }
 
 }  // namespace fighters

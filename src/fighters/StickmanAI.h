@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Bounds.h"
 #include "fighters/StickmanAIRules.h"
 
 namespace fighters {
@@ -56,6 +57,13 @@ public:
     float enemyCooldownAttackScore = 0.5f;
     // The attack distance without a weapon (see airules::kUnarmedRange).
     float unarmedRange = airules::kUnarmedRange;
+    // On top of the score's rule (BotTuning): seconds spent holding off with nobody hurt, and
+    // the time left of a commitment to the attack distance that ends such a stand-off.
+    float holdOffTime = 0;
+    float commitTime = 0;
+    // An enemy strike the bot is reading: guard up (unarmed) or stepping back (armed).
+    bool readingStrike = false;
+    bool guarding = false;
 
     // The enemy it hunts; setting it listens to that fighter's shots.
     Stickman* TargetStickman() const { return target_.get(); }
@@ -72,6 +80,9 @@ public:
 
     // Gives a fighter a brain the way the fighter factory does: the enemy as its only target,
     // the difficulty, the kill reward, and a ready or sleeping start.
+    // The nearest living fighter of another team than `of`, or null.
+    static Stickman* NearestEnemy(Stickman* of, const std::vector<Stickman*>& fighters);
+
     static StickmanAI* AddTo(Stickman* bot, Stickman* enemy, int difficulty, bool ready, int money = 0);
 
     void Start() override;
@@ -90,9 +101,16 @@ private:
     bool HoleJumpOrNot(float side) const;
     bool CheckWallBetween() const;
     bool TargetIsFighter() const;
+    void Evade(bool headroom);
     bool CheckToAttack();
+    void ReadEnemyStrike();
+    void UpdatePatience(float dt);
+
+    bool enemyWasStriking_ = false;
+    int lastMyHealth_ = -1, lastEnemyHealth_ = -1;
 
     engine::Ref<Stickman> target_;
+    engine::Bounds dangerBounds_;
 };
 
 }  // namespace fighters

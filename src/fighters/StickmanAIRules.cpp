@@ -6,6 +6,8 @@
 
 namespace fighters::airules {
 
+int ClampDifficulty(int difficulty) { return difficulty < kMinDifficulty ? kMinDifficulty : difficulty > kMaxDifficulty ? kMaxDifficulty : difficulty; }
+
 float DecideMoveRate(int difficulty, float current) {
     if (difficulty < 0) return current;
     if (difficulty == 0) return 0.3f;
@@ -14,10 +16,12 @@ float DecideMoveRate(int difficulty, float current) {
 }
 
 float UnarmedAttackRate(int difficulty, float r) {
+    difficulty = ClampDifficulty(difficulty);
     return (5 - difficulty) * 0.3f + r + (3 - difficulty) * 0.04f;
 }
 
 DifficultyScaling ScalingFor(int d) {
+    d = ClampDifficulty(d);
     return {0.7f + 0.1f * d, 0.8f + 0.05f * d, static_cast<float>(d), 0.1f * d, static_cast<float>(d)};
 }
 

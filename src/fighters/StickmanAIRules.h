@@ -16,6 +16,14 @@ inline constexpr float kWeaponSearchRange = 50.01052f;
 inline constexpr float kUnarmedRange = 4;
 inline constexpr float kArenaHalfWidth = 50;
 inline constexpr float kArenaFloor = -25;
+// How close ahead a danger's edge must be for the bot to leap over it.
+inline constexpr float kDangerLeapDistance = 1.5f;
+
+// Difficulty tiers run 0 to 4; -1 asks for the default decision pace. Every value from outside
+// (console, level table, endless stage) is clamped into this range where it enters.
+inline constexpr int kMinDifficulty = -1;
+inline constexpr int kMaxDifficulty = 4;
+int ClampDifficulty(int difficulty);
 
 // Seconds between decisions: quicker for harder bots; a negative difficulty keeps the default.
 float DecideMoveRate(int difficulty, float current = 0.25f);

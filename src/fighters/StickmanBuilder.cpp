@@ -166,6 +166,7 @@ private:
         stickman_->maxHealth = def_.maxHealth;
         stickman_->unarmedAttackDamage = def_.unarmedAttackDamage;
         stickman_->startColor = def_.startColor;
+        stickman_->deathBurst = def_.deathBurst;
         stickman_->hitColor = def_.hitColor;
         stickman_->handColor = def_.bodyColor;
 

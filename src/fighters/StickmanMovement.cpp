@@ -241,7 +241,7 @@ void StickmanMovement::Attack(Vector3 direction) {
             Invoke("AttackSame", 0.7f, [this] { AttackSame(); });
         }
     }
-    Shake(Vector3::up() + Vector3::right() * static_cast<float>(lookSide_), 1);
+    // The blow's shake comes with the hit (Stickman::TakeDamage), so empty swings keep the camera still.
     attackIndex = attackIndex == 0 ? 1 : 0;
 }
 

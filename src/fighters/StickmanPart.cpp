@@ -21,8 +21,10 @@ float SlowTimeDuration() {
     return tm ? tm->slowTimeDuration : gameplay::GameTimeManager::kDefaultSlowTimeDuration;
 }
 
-void ShowHitParticle(Vector3 position, float rotate, Color color) {
-    if (auto* pm = gameplay::GameParticlesManager::instance.get()) pm->ShowHitParticle(position, rotate, color);
+// Sparks sized by the damage, so heavy blows read as heavy.
+void ShowHitParticle(Vector3 position, float rotate, Color color, int damage) {
+    if (auto* pm = gameplay::GameParticlesManager::instance.get())
+        pm->ShowHitParticle(position, rotate, color, gameplay::GameParticlesManager::HitStrength(damage));
 }
 }  // namespace
 
@@ -61,7 +63,7 @@ void StickmanPart::Update() {
 void StickmanPart::DirectHit(Vector3 position, Vector3 direction, int damage, Stickman* attacker) {
     if (!stickman || stickman->delayHit || !stickman->isAlive()) return;
     stickman->TakeDamage(attacker, damage, this);
-    ShowHitParticle(position, SignedAngle(direction), stickman->startColor);
+    ShowHitParticle(position, SignedAngle(direction), stickman->startColor, damage);
     PushBack(position, direction);
 }
 
@@ -112,7 +114,7 @@ void StickmanPart::OnCollisionEnter(const Collision& collision) {
         if (attacker->x2Effect1) attacker->x2Effect1->SetActive(false);
         victimPart->DelayMoreHit();
         Vector3 dir = am ? am->lastAttackDir : Vector3::right();
-        ShowHitParticle(point + dir.normalized() * 1.5f, SignedAngle(dir), victim->startColor);
+        ShowHitParticle(point + dir.normalized() * 1.5f, SignedAngle(dir), victim->startColor, damage);
     }
     victimPart->PushBack(point, direction);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/DrawList.h"
+#include "fighters/FighterContrast.h"
 
 namespace fighters {
 using namespace engine;
@@ -17,7 +18,8 @@ void StickmanSprite::AddRequests(DrawList& list) {
     std::vector<Vector2> pts;
     for (const SpriteShape& sh : shapes) {
         Color c = sh.color;
-        if (sh.tinted) c = Color(color.r, color.g, color.b, color.a * sh.color.a);
+        // Tinted shapes carry the colour the game gave the fighter: kept readable on the world.
+        if (sh.tinted) c = FighterContrast::Readable(Color(color.r, color.g, color.b, color.a * sh.color.a));
         if (c.a <= 0 && sh.outline.a <= 0) continue;
         if (sh.points.empty()) continue;
         list.SetOrder(base + sh.order);

@@ -89,12 +89,13 @@ bool Weapon::MeleeHit(GameObject* other) {
     Vector3 p = holder->transform()->position();
     Vector3 direction = (victimPart->transform()->position() - p).normalized();
     direction.y = -0.5f;
-    victimPart->DirectHit(p, direction, rules::BuffedDamage(owner->hitMultiplier, damage), owner);
+    int dealt = rules::BuffedDamage(owner->hitMultiplier, damage);
+    victimPart->DirectHit(p, direction, dealt, owner);
     owner->hitMultiplier = 1;
     if (owner->x2Effect) owner->x2Effect->SetActive(false);
     if (owner->x2Effect1) owner->x2Effect1->SetActive(false);
     if (auto* pm = gameplay::GameParticlesManager::instance.get())
-        pm->ShowHitParticle(p, SignedAngle(direction), victim->startColor);
+        pm->ShowHitParticle(p, SignedAngle(direction), victim->startColor, gameplay::GameParticlesManager::HitStrength(dealt));
     return true;
 }
 

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/console/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanAI.h"
+#include "fighters/StickmanAIRules.h"
 #include "fighters/StickmanHolder.h"
 #include "fighters/Weapon.h"
 #include "fighters/WeaponBuilder.h"
@@ -62,23 +64,27 @@ void RegisterWeaponCommands() {
     c.AddDumpSection("weapons", DumpWeapons);
 }
 
-CommandResult SpawnBotCommand(const CommandArgs& a, const std::function<Stickman*(float x)>& spawnFighter) {
-    a.Expect(3, 4, "spawn bot X DIFFICULTY [WEAPON]");
+CommandResult SpawnBotCommand(const CommandArgs& a, const std::function<Stickman*(float x, int team)>& spawnFighter) {
+    a.Expect(3, 5, "spawn bot X DIFFICULTY [WEAPON] [TEAM]");
     float x = a.Float(1, "X");
     int difficulty = a.Int(2, "DIFFICULTY");
+    if (int tier = airules::ClampDifficulty(difficulty); tier != difficulty) {
+        Console::instance().Print("spawn bot: DIFFICULTY " + std::to_string(difficulty) + " clamped to " +
+                                  std::to_string(tier) + " (tiers run " + std::to_string(airules::kMinDifficulty) +
+                                  " to " + std::to_string(airules::kMaxDifficulty) + ")");
+        difficulty = tier;
+    }
     const WeaponDef* weapon = a.has(3) && a.Int(3, "WEAPON") >= 0 ? WeaponArg(a, 3) : nullptr;
-    Stickman* player = nullptr;
-    for (Stickman* s : Engine::current().FindObjectsOfType<Stickman>())
-        if (!s->isBot && s->isAlive()) {
-            player = s;
-            break;
-        }
-    if (!player) a.Fail("no player to fight");
-    Stickman* bot = spawnFighter(x);
+    int team = a.has(4) ? a.Int(4, "TEAM") : 1;
+    if (team < 0) a.Fail("TEAM must be 0 or more (got " + std::to_string(team) + ")");
+    Stickman* bot = spawnFighter(x, team);
     if (!bot) a.Fail("could not make the bot");
-    bot->allyFlag = 1;
+    bot->allyFlag = team;
     if (weapon && bot->Holder) bot->Holder->PickUpWeapon(WeaponBuilder::Build(*weapon, bot->hip->position()), true);
-    StickmanAI::AddTo(bot, player, difficulty, true, 10);
+    // Any fighter of another team is an enemy, the player or not; with none yet the brain finds
+    // one when it next decides.
+    StickmanAI::AddTo(bot, StickmanAI::NearestEnemy(bot, Engine::current().FindObjectsOfType<Stickman>()), difficulty,
+                      true, 10);
     return CommandResult::Ok();
 }
 

@@ -13,8 +13,10 @@ class Stickman;
 // the fighter's index in the fighters dump or -1).
 void RegisterWeaponCommands();
 
-// `spawn bot X DIFFICULTY [WEAPON]` from the words after "spawn": spawnFighter makes the bot's
-// body at x (team 1); it gets a ready brain whose enemy is the player, and the weapon if given.
-engine::CommandResult SpawnBotCommand(const engine::CommandArgs& a, const std::function<Stickman*(float x)>& spawnFighter);
+// `spawn bot X DIFFICULTY [WEAPON] [TEAM]` from the words after "spawn": spawnFighter makes the
+// bot's body at x for the team (the ally flag, 1 by default); it gets a ready brain whose enemy
+// is the nearest fighter of another team, and the weapon if given (-1 for none).
+engine::CommandResult SpawnBotCommand(const engine::CommandArgs& a,
+                                      const std::function<Stickman*(float x, int team)>& spawnFighter);
 
 }  // namespace fighters

@@ -154,6 +154,7 @@ BulletDef ParseBullet(const json& j) {
     b.explode = j.value("explode", "");
     b.noEffect = j.value("noEffect", "");
     b.freezeEffect = j.value("freezeEffect", false);
+    b.blastSpeed = j.value("blastSpeed", 0.0f);
     b.freezeObject = j.value("freezeObject", "");
     b.look = ParseLook(j.value("look", json()));
     b.particles = ParseParticles(j.value("particles", json()));

@@ -44,15 +44,7 @@ void CameraFollow::LateUpdate() {
     for (auto& s : Roster())
         if (s && s->hip) hips.push_back(s->hip->position());
     if (hips.empty()) return;
-    Framing f = Frame(hips);
-    if (bounded_) {
-        // A view taller than the arena would have to show beyond it: cap the size first.
-        float maxSize = std::max(5.0f, (maxY_ - minY_) * 0.5f);
-        float aspect = std::max(0.1f, mainCam->aspect());
-        maxSize = std::min(maxSize, std::max(5.0f, (maxX_ - minX_) * 0.5f / aspect));
-        f.size = std::min(f.size, maxSize);
-        f.position = Clamp(f.position, f.size, aspect);
-    }
+    Framing f = Clamp(Frame(hips), mainCam->aspect());
     float smooth = CameraSmoothTime * Time::timeScale();
     float dt = Time::deltaTime();
     if (dt <= 0) return;
@@ -62,24 +54,33 @@ void CameraFollow::LateUpdate() {
     Vector3 velocity;
     Transform* t = transform();
     t->localPosition = Vector3::SmoothDamp(t->localPosition, f.position, velocity, smooth, 300, dt);
+    if (hasBounds_) {
+        // Smoothing toward a clamped target can still overshoot on a fast zoom: clamp the result.
+        Framing now = Clamp({t->localPosition, mainCam->orthographicSize}, mainCam->aspect());
+        mainCam->orthographicSize = now.size;
+        t->localPosition = now.position;
+    }
 }
 
 void CameraFollow::SetBounds(float minX, float maxX, float minY, float maxY) {
-    bounded_ = maxX > minX && maxY > minY;
-    minX_ = minX;
-    maxX_ = maxX;
-    minY_ = minY;
-    maxY_ = maxY;
+    hasBounds_ = true;
+    minX_ = std::min(minX, maxX);
+    maxX_ = std::max(minX, maxX);
+    minY_ = std::min(minY, maxY);
+    maxY_ = std::max(minY, maxY);
 }
 
-Vector3 CameraFollow::Clamp(Vector3 p, float size, float aspect) const {
-    if (!bounded_) return p;
-    float halfW = size * aspect, halfH = size;
-    auto fit = [](float v, float lo, float hi, float half) {
-        if (hi - lo <= 2 * half) return (lo + hi) * 0.5f;
-        return std::clamp(v, lo + half, hi - half);
-    };
-    return {fit(p.x, minX_, maxX_, halfW), fit(p.y, minY_, maxY_, halfH), p.z};
+void CameraFollow::ClearBounds() { hasBounds_ = false; }
+
+CameraFollow::Framing CameraFollow::Clamp(Framing f, float aspect) const {
+    if (!hasBounds_) return f;
+    aspect = std::max(aspect, 0.1f);
+    float width = maxX_ - minX_, height = maxY_ - minY_;
+    f.size = std::min({f.size, height * 0.5f, width * 0.5f / aspect});
+    float halfW = f.size * aspect, halfH = f.size;
+    f.position.x = std::clamp(f.position.x, minX_ + halfW, maxX_ - halfW);
+    f.position.y = std::clamp(f.position.y, minY_ + halfH, maxY_ - halfH);
+    return f;
 }
 
 void CameraFollow::ResetCamera() {

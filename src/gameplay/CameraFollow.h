@@ -26,20 +26,21 @@ public:
     static Framing Frame(const std::vector<engine::Vector3>& hips);
 
     void ResetCamera();
-    // Keeps the view inside the arena: it never shows what lies beyond these edges unless the
-    // arena is smaller than the view.
+    // Keeps the view inside the arena: it never shows beyond these world bounds (it zooms in
+    // when the arena is smaller than the wanted view).
     void SetBounds(float minX, float maxX, float minY, float maxY);
-    void ClearBounds() { bounded_ = false; }
-    // Where a view of this half height may stand, for a view centred at `p`.
-    engine::Vector3 Clamp(engine::Vector3 p, float size, float aspect) const;
+    void ClearBounds();
+    bool HasBounds() const { return hasBounds_; }
+    // The framing pulled inside the bounds, for a view of the given aspect (width / height).
+    Framing Clamp(Framing f, float aspect) const;
 
     void Awake() override;
     void LateUpdate() override;
 
 private:
-    bool bounded_ = false;
-    float minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
     const std::vector<engine::Ref<fighters::Stickman>>& Roster() const;
+    bool hasBounds_ = false;
+    float minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
 };
 
 }  // namespace gameplay

@@ -1,5 +1,7 @@
 #include "gameplay/CameraShake.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace gameplay {
@@ -21,9 +23,22 @@ void CameraShake::Update() {
 void CameraShake::AddShake(Vector3 direction, float shakeAmount) {
     if (!canShake) return;
     canShake = false;
+    heldAmount_ = shakeAmount;
     shakePos = transform()->localPosition + direction.normalized() * shakeAmount;
     CancelInvoke("RemoveShake");
     Invoke("RemoveShake", tweenTime, [this] { RemoveShake(); });
+}
+
+float CameraShake::HitShakeAmount(int damage, bool kill) const {
+    float amount = std::min(hitShakeMax, hitShakeBase + hitShakePerDamage * static_cast<float>(std::max(damage, 0)));
+    return kill ? amount * killShakeFactor : amount;
+}
+
+void CameraShake::AddHitShake(Vector3 direction, int damage, bool kill) {
+    float amount = HitShakeAmount(damage, kill);
+    if (!canShake && amount <= heldAmount_) return;
+    canShake = true;
+    AddShake(direction, amount);
 }
 
 void CameraShake::RemoveShake() {

@@ -1,6 +1,11 @@
 #include "gameplay/GameParticlesManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/GameConfig.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -12,7 +17,7 @@ void GameParticlesManager::Awake() {
 }
 
 GameObject* GameParticlesManager::Spawn(const ParticleEffectDef& def, Vector3 position, float rotate, float lifetime,
-                                        const Color* tint) {
+                                        const Color* tint, float strength) {
     auto* config = data::GameConfig::instance();
     if (!config || !config->Particles()) return nullptr;
     GameObject* fx = def.Build(position, rotate, transform());
@@ -21,15 +26,34 @@ GameObject* GameParticlesManager::Spawn(const ParticleEffectDef& def, Vector3 po
             ps->startColor = *tint;
             ps->startColor2 = *tint;
         }
+    // Layers that settle on the floor (blood) need the ground under the effect; their rest fits
+    // in the effect's lifetime (effects.json).
+    float floorY = position.y - 1000;
+    RaycastHit hit;
+    if (Physics::Raycast(position, Vector3::down(), hit, 40, Layers::GetMask("Ground"))) floorY = hit.point.y;
+    for (ParticleSystem* ps : fx->GetComponentsInChildren<ParticleSystem>(true)) {
+        if (strength != 1) {
+            float grow = std::sqrt(strength);
+            ps->burstOnPlay = std::max(1, static_cast<int>(std::lround(static_cast<float>(ps->burstOnPlay) * strength)));
+            ps->startSize *= grow;
+            ps->endSize *= grow;
+            ps->startSpeedMax *= grow;
+        }
+        if (ps->landOnFloor) ps->floorY = floorY;
+    }
     fx->SetActive(true);
     Destroy(fx, lifetime);
     return fx;
 }
 
+float GameParticlesManager::HitStrength(int damage) {
+    return std::clamp(static_cast<float>(damage) / 10.0f, 0.5f, 3.0f);
+}
+
 GameObject* GameParticlesManager::ShowJumpParticle(Vector3 position) { return Spawn(jumpPar, position, 0, 3); }
 
-GameObject* GameParticlesManager::ShowHitParticle(Vector3 position, float rotate, Color color) {
-    return Spawn(hitPar, position, rotate, 3, &color);
+GameObject* GameParticlesManager::ShowHitParticle(Vector3 position, float rotate, Color color, float strength) {
+    return Spawn(hitPar, position, rotate, 3, &color, strength);
 }
 
 GameObject* GameParticlesManager::ShowJumpParticle(Vector3 position, float rotate) {

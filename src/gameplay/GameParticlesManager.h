@@ -22,7 +22,10 @@ public:
     ParticleEffectDef buffpar = ParticleEffectDef::Named("buffpar");
 
     engine::GameObject* ShowJumpParticle(engine::Vector3 position);
-    engine::GameObject* ShowHitParticle(engine::Vector3 position, float rotate, engine::Color color);
+    // strength scales the burst: 1 for an ordinary hit, more for heavier ones (see HitStrength).
+    engine::GameObject* ShowHitParticle(engine::Vector3 position, float rotate, engine::Color color, float strength = 1);
+    // The hit-spark strength of a hit of this damage: 10 damage is 1, from 0.5 to 3.
+    static float HitStrength(int damage);
     engine::GameObject* ShowJumpParticle(engine::Vector3 position, float rotate);
     engine::GameObject* ShowExplodeParticle(engine::Vector3 position);
     engine::GameObject* ShowRunParticle(engine::Vector3 position);
@@ -34,7 +37,7 @@ public:
 private:
     // Null when effects are switched off.
     engine::GameObject* Spawn(const ParticleEffectDef& def, engine::Vector3 position, float rotate, float lifetime,
-                              const engine::Color* tint = nullptr);
+                              const engine::Color* tint = nullptr, float strength = 1);
 };
 
 }  // namespace gameplay

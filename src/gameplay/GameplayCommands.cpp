@@ -6,12 +6,15 @@
 #include "data/GameData.h"
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UILabel.h"
 #include "gameplay/AutoPlay.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/LevelCheck.h"
 #include "gameplay/MapPrefab.h"
 #include "gameplay/MissionType.h"
+#include "gameplay/TutorialController.h"
 
 namespace gameplay {
 using namespace engine;
@@ -64,7 +67,7 @@ json DumpGameplay() {
     out["state"] = GameplayStateName(gc->State());
     out["gameTimeRun"] = gc->gameTimeRun;
     out["timeCount"] = gc->timeCount;
-    out["kills"] = gc->controlStickman ? gc->controlStickman->killCount : 0;
+    out["kills"] = gc->runKills;
     out["coinsEarned"] = gc->coinsEarned;
     out["players"] = gc->players.size();
     out["weapons"] = gc->weapons.size();
@@ -99,11 +102,31 @@ json DumpGameplay() {
                           {"layouts", e->PrefabsIDs},
                           {"currentID", e->currentID},
                           {"botCount", e->botCount},
-                          {"kills", gc->controlStickman ? gc->controlStickman->killCount : 0},
+                          {"kills", gc->runKills},
                           {"best", gd ? gd->EndlessBest() : 0},
                           {"continueOffered", gc->alreadyShowContinue}};
     }
     return out;
+}
+
+TutorialController& Tutorial(const CommandArgs& a) {
+    auto* t = dynamic_cast<TutorialController*>(GameplayController::instance.get());
+    if (!t) a.Fail("the tutorial is not running (scene tutorial)");
+    return *t;
+}
+
+json DumpTutorial() {
+    auto* t = dynamic_cast<TutorialController*>(GameplayController::instance.get());
+    if (!t) return nullptr;
+    auto* gd = data::GameData::instance();
+    auto shown = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
+    return {{"step", gd ? gd->Tutorial() : -1},
+            {"stage", t->playingstage},
+            {"checkpoint", t->playingcheckpoint},
+            {"doneFirstTime", gd && gd->DoneTutorialFirstTime()},
+            {"instruction", t->lbStage ? t->lbStage->text : ""},
+            {"panels", {{"pre", shown(t->preTut)}, {"playing", shown(t->playingTut)}, {"post", shown(t->postTut)}}},
+            {"enableAI", t->enableAI}};
 }
 
 }  // namespace
@@ -171,11 +194,6 @@ void RegisterGameplayCommands() {
         Controller(a).NextLevel();
         return CommandResult::WaitFrames(1);
     });
-    c.Register("menu", "menu", "leave the level for the menu (after the interstitial)", [](const CommandArgs& a) {
-        a.Expect(0, 0, "menu");
-        Controller(a).ToMenu();
-        return CommandResult::WaitFrames(1);
-    });
     c.Register("pause", "pause on|off", "pause the run, or resume it at once", [](const CommandArgs& a) {
         a.Expect(1, 1, "pause on|off");
         GameplayController& gc = Controller(a);
@@ -201,7 +219,24 @@ void RegisterGameplayCommands() {
                    }
                    return CommandResult::Ok();
                });
+    c.Register("tutorial", "tutorial start | tutorial checkpoint STAGE CHECKPOINT",
+               "start the tutorial (its start button), or report a checkpoint as the controls do",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 3, "tutorial start | tutorial checkpoint STAGE CHECKPOINT");
+                   TutorialController& t = Tutorial(a);
+                   const std::string& what = a.Str(0, "WHAT");
+                   if (what == "start") {
+                       t.StartTutorial();
+                   } else if (what == "checkpoint") {
+                       a.Expect(3, 3, "tutorial checkpoint STAGE CHECKPOINT");
+                       t.CompleteCheckPoint(a.Int(1, "STAGE"), a.Int(2, "CHECKPOINT"));
+                   } else {
+                       a.Fail("tutorial takes start or checkpoint");
+                   }
+                   return CommandResult::Ok();
+               });
     c.AddDumpSection("gameplay", DumpGameplay);
+    c.AddDumpSection("tutorial", DumpTutorial);
 }
 
 }  // namespace gameplay

@@ -104,6 +104,8 @@ public:
     MapPrefab* currentLayout() const;
     // Coins paid in this run and the stars of its result (-1 until a campaign win decides them).
     int coinsEarned = 0;
+    // Bots killed in this run; unlike the fighter's own count it outlives the player's body.
+    int runKills = 0;
     int resultStars = -1;
 
     // --- run control ---
@@ -167,8 +169,13 @@ public:
     // The player's stats as the missions read them.
     data::MissionPlayer MissionStats() const;
 
-private:
+protected:
     void SetState(GAMEPLAY_STATE s);
+    void FreezeAll(bool freeze);
+    // The state a resume returns to: play, or NONE in the tutorial, which never plays a run.
+    GAMEPLAY_STATE resumeState_ = GAMEPLAY_STATE::PLAYING;
+
+private:
     void Count();
     void startAfterCount();
     void CountGameTime();
@@ -177,7 +184,6 @@ private:
     void CheckLooseToShowTryHero();
     void AdvanceLevel();
     void StartNextWave();
-    void FreezeAll(bool freeze);
     MapPrefab* BuildLayout(int id);
     void WatchLayout(MapPrefab* layout);
     std::vector<engine::Vector3> SpawnPoints(const std::vector<engine::Ref<engine::Transform>>& list) const;

@@ -20,6 +20,7 @@
 #include "gameplay/IngameUIController.h"
 #include "gameplay/SupplyBox.h"
 #include "gameplay/TutorialController.h"
+#include "gameplay/hazards/CauGai.h"
 #include "services/BridgeController.h"
 
 namespace gameplay {
@@ -114,6 +115,7 @@ void GameplayController::PrepareNewGame() {
         cTweenMap = {};
     }
     coinsEarned = 0;
+    runKills = 0;
     resultStars = -1;
     lastWin = false;
     CreateEvironment();
@@ -175,14 +177,14 @@ void GameplayController::PauseGame() {
 
 void GameplayController::ResumseGame() {
     Show(joyButtons, true);
-    SetState(GAMEPLAY_STATE::PLAYING);
+    SetState(resumeState_);
 }
 
 void GameplayController::ResumeGame() {
     Ref<GameplayController> self = this;
     ShowInterstitialThen([self] {
         if (!self) return;
-        self->SetState(GAMEPLAY_STATE::PLAYING);
+        self->SetState(self->resumeState_);
         Show(self->joyButtons, true);
     });
 }
@@ -236,6 +238,7 @@ void GameplayController::startAfterCount() {
         case GAME_MODE::TRYFREE:
             break;
     }
+    for (hazards::CauGai* swing : Engine::current().FindObjectsOfType<hazards::CauGai>()) swing->StartSwing();
     OnCountdownEnded.Invoke();
     Show(groupItem, mode() != GAME_MODE::TRYFREE);
     StartGameTime();
@@ -296,6 +299,7 @@ void GameplayController::OnPlayerDie(Stickman* s, Stickman* attacker) {
     }
     Stickman* player = controlStickman.get();
     if (s->isBot) {
+        ++runKills;
         if (player) {
             ++player->killCount;
             SetLabel(lbGameKill, "[b]" + std::to_string(player->killCount));
@@ -432,7 +436,7 @@ void LoadMenu(bool fromGameplay) {
     Time::SetTimeScale(1);
     if (auto* config = data::GameConfig::instance()) config->fromGameplay = fromGameplay;
     SceneManager& scenes = Engine::current().sceneManager;
-    if (!scenes.LoadSceneWithFade("menu", 1.0f, Color::clear())) scenes.LoadSceneWithFade("start", 1.0f, Color::clear());
+    scenes.LoadSceneWithFade("menu", 1.0f, Color::clear());
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "gameplay/GameplayScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataObjects.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
@@ -17,6 +19,8 @@
 #include "gameplay/IngameUIController.h"
 #include "gameplay/Map.h"
 #include "gameplay/WorldBackdrop.h"
+#include "gameplay/hazards/HazardBuilder.h"
+#include "engine/core/Log.h"
 #include "services/ServiceObjects.h"
 
 namespace gameplay {
@@ -34,6 +38,10 @@ void EnsureMusicPlayer() {
     music->SetActive(true);
 }
 }  // namespace
+
+void BuildGameplayHud(GameplayController* gc) {
+    gc->ingameUI = GameObject::Create("HUD")->AddComponent<IngameUIController>();
+}
 
 void BuildGameplayScene(Scene&) {
     // Started straight into a level (a developer run): the progress objects come first.
@@ -64,8 +72,18 @@ void BuildGameplayScene(Scene&) {
     gc->camFollow = follow;
     gc->mapController = root->AddComponent<Map>();
     gc->supplyBoxMask = Layers::GetMask("SupplyBox");
-    gc->ingameUI = GameObject::Create("HUD")->AddComponent<IngameUIController>();
+    BuildGameplayHud(gc);
     root->AddComponent<AutoPlay>();
+    // Whoever falls off an arena dies at once; it only works while a run is in play.
+    std::string error;
+    nlohmann::json killZone = {{"kind", "killzone"}, {"x", 0}, {"y", -45}, {"width", 1000}, {"height", 10}};
+    if (GameObject* zone = hazards::HazardBuilder::Build(killZone, nullptr, error)) {
+        zone->name = "KillZone";
+        zone->SetActive(false);
+        gc->instantKillObject = zone;
+    } else {
+        Log::Error("gameplay: the kill zone cannot be built: ", error);
+    }
     root->SetActive(true);
 }
 

@@ -5,6 +5,10 @@ namespace engine { class Scene; }
 
 namespace gameplay {
 
+class GameplayController;
+
 void BuildGameplayScene(engine::Scene& scene);
+// The HUD and the player's controls for a level controller (the gameplay and tutorial scenes).
+void BuildGameplayHud(GameplayController* gc);
 
 }  // namespace gameplay

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponent.h"
+#include "gameplay/hazards/Ground.h"
 
 namespace gameplay {
 using namespace engine;
@@ -17,7 +18,9 @@ void SetOrder(GameObject* go, int order) {
 }
 
 // The dust of hazards::Ground goes on every walking floor.
-void AddGroundBehaviour(GameObject*) {}
+void AddGroundBehaviour(GameObject* go) {
+    if (!go->GetComponent<hazards::Ground>()) go->AddComponent<hazards::Ground>();
+}
 
 void SortByX(std::vector<Ref<Transform>>& list) {
     for (size_t i = 0; i + 1 < list.size(); ++i)

@@ -36,6 +36,8 @@ GameObject* ParticleEffectDef::Build(Vector3 position, float rotation, Transform
         ps->fade = l.fade;
         ps->sprite = l.sprite;
         ps->burstOnPlay = l.burst;
+        ps->landOnFloor = l.landOnFloor;
+        ps->restLifetime = l.restLifetime;
         ps->playOnAwake = true;
         ps->sortingOrder = l.sortingOrder;
     }
@@ -62,6 +64,8 @@ ParticleLayerDef LayerOf(const nlohmann::json& j) {
     l.fade = j.value("fade", l.fade);
     l.sprite = j.value("sprite", l.sprite);
     l.burst = j.value("burst", l.burst);
+    l.landOnFloor = j.value("landOnFloor", l.landOnFloor);
+    l.restLifetime = j.value("restLifetime", l.restLifetime);
     l.localRotation = j.value("localRotation", l.localRotation);
     l.sortingOrder = j.value("sortingOrder", l.sortingOrder);
     return l;

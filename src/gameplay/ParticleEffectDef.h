@@ -31,6 +31,8 @@ struct ParticleLayerDef {
     bool fade = true;
     std::string sprite = "particle";
     int burst = 10;
+    bool landOnFloor = false;  // settles on the ground below the effect and fades there
+    float restLifetime = 2;
     float localRotation = 0;  // degrees: turns the emission cone inside the effect
     int sortingOrder = 30;
 };

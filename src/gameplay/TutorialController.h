@@ -1,21 +1,69 @@
 #pragma once
-// The tutorial as the fighters reach it: its current checkpoint, the checkpoint report and the
-// unfreezing of the fighters. The guided level itself is the tutorial work.
-#include "engine/core/Component.h"
+// The tutorial level: the level controller with its roster, fighter factory and death handler,
+// but no level run. Three stages (moving, attacking, boosters) move on through checkpoints that
+// the controls, the deaths, the fighter's damage and the booster hints report. The store's
+// Tutorial value holds the stage (-1 when no tutorial runs).
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "gameplay/GameplayController.h"
+
+namespace engine {
+class TweenScale;
+}
 
 namespace gameplay {
 
-class TutorialController : public engine::Component {
-public:
-    int playingcheckpoint = 0;
-    int lastStage = -1, lastCheckpoint = -1;
-    int defreezeCount = 0;
+class MapPrefab;
 
-    void CompleteCheckpoint(int stage, int checkpoint) {
-        lastStage = stage;
-        lastCheckpoint = checkpoint;
-    }
-    void DeFreezePlayers() { ++defreezeCount; }
+class TutorialController : public GameplayController {
+public:
+    // --- scene values ---
+    engine::Ref<MapPrefab> MapTutorial;
+    engine::Ref<engine::GameObject> leftJoystick, rightJoyStick, stage1, stage2, stage3;
+    engine::Ref<engine::GameObject> preTut, playingTut, postTut;
+    engine::Ref<engine::UILabel> lbStage;
+    engine::Ref<engine::UILabel> healBooster, shieldBooster, killBooster, weaponBooster;
+    engine::Ref<engine::GameObject> healIcon, shieldIcon, killIcon, weaponIcon, rightstick;
+    engine::Ref<engine::GameObject> healb, shieldb, buffb, weaponb;
+    engine::Ref<engine::TweenScale> twner;
+    engine::Ref<engine::UILabel> lbstart, lbcontinue, lbright, lbbheal, lbbshield, lbbbuff, lbbweap, lbtitle1,
+        lbtitle2, lbtut1, lbtut2, lbfinal, lbswleft, lbswright, lbswup, lbswdown, lbMoveLeft, lbAttackRight,
+        lbDropWeapon;
+    engine::Vector3 moveHerePosition;
+    engine::Ref<engine::GameObject> continuebutton, tomenubutton, touchAttackObject;
+    engine::Ref<engine::GameObject> groupMoveRight, groupMoveLeft, groupJump, groupCrounch, groupMoveHere;
+
+    // Tuning from assets/templates/tutorial.json.
+    int playerHealth = 200;
+    int punchingBagHealth = 20;
+    float boosterHintDelay = 6;
+    int firstTimeReward = 500;
+
+    // --- progress ---
+    int playingcheckpoint = 0;
+    int playingstage = 0;
+
+    void CompleteCheckPoint(int stage, int checkpoint);
+    // The fighters' older name for the same entry.
+    void CompleteCheckpoint(int stage, int checkpoint) { CompleteCheckPoint(stage, checkpoint); }
+    void StartTutorial();
+    void DeFreezePlayers();
+    void FreezePlayers();
+    void Continue();
+    void ToMenuFromTutorial();
+    void SetBoosters(int heal, int shield, int kill, int weapon);
+    void NextTutorialStage();
+    void StartTutorialStage(int stage);
+    void ToDoneTutorial();
+
+    void Start() override;
+
+private:
+    void SetStageText(const std::string& key);
+    void ShowOnly(engine::GameObject* group);
+    void BoosterHint(const std::string& key, const engine::Ref<engine::GameObject>& hint,
+                     const engine::Ref<engine::GameObject>& icon);
 };
 
 }  // namespace gameplay

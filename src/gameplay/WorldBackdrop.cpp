@@ -1,25 +1,43 @@
 #include "gameplay/WorldBackdrop.h"
 
-#include <array>
-
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "fighters/FighterContrast.h"
+#include "gameplay/BackdropPainter.h"
+#include "gameplay/WorldPalette.h"
 
 namespace gameplay {
 using namespace engine;
 
-void WorldBackdrop::Awake() { instance = this; }
-
-void WorldBackdrop::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+void WorldBackdrop::Awake() {
+    if (!instance) instance = this;
+    sortingOrder = BackdropPainter::kSkyOrder;
 }
 
-void WorldBackdrop::Show(int w) {
-    static const std::array<Color, 7> kSky = {
-        Color::FromBytes(150, 190, 225), Color::FromBytes(235, 150, 110), Color::FromBytes(240, 200, 130),
-        Color::FromBytes(40, 30, 80),    Color::FromBytes(90, 30, 25),    Color::FromBytes(120, 200, 230),
-        Color::FromBytes(30, 50, 40)};
-    world = w;
-    if (Camera* cam = Camera::main()) cam->backgroundColor = kSky[static_cast<size_t>(w < 0 || w > 6 ? 0 : w)];
+void WorldBackdrop::OnDestroy() {
+    if (instance.get() == this) fighters::FighterContrast::ClearBackground();
+    RenderComponent::OnDestroy();
+}
+
+const WorldLook* WorldBackdrop::look() const { return WorldPalette::Shared().Find(world_); }
+
+void WorldBackdrop::Show(int world) {
+    world_ = world;
+    const WorldLook* l = look();
+    if (!l) {
+        world_ = -1;
+        fighters::FighterContrast::ClearBackground();
+        return;
+    }
+    fighters::FighterContrast::SetBackground(l->bandMin, l->bandMax);
+    if (Camera* cam = Camera::main()) cam->backgroundColor = l->skyHorizon;
+}
+
+void WorldBackdrop::AddRequests(DrawList& list) {
+    const WorldLook* l = look();
+    Camera* cam = Camera::main();
+    if (!l || !cam) return;
+    BackdropPainter(*l, cam->View().visibleWorld(), Time::time()).Paint(list);
 }
 
 }  // namespace gameplay

@@ -1,9 +1,16 @@
 #include "services/BridgeController.h"
 
+#include "data/GameData.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/store/KeyValueStore.h"
+#include "services/AdsController.h"
+#include "services/CommunityController.h"
+#include "services/RateController.h"
+#include "services/ServiceOptions.h"
+#include "services/ServiceSettings.h"
 
 namespace services {
 
@@ -31,6 +38,52 @@ void BridgeController::Awake() {
     isAnalyticsReady = sink_.Open(file);
 }
 
+bool BridgeController::AdsSwitchedOn() { return !ServiceOptions::noAds && AdsController::CanShowAds(); }
+
+namespace {
+bool TutorialDoneOnce() {
+    if (data::GameData* gd = data::GameData::instance()) return gd->DoneTutorialFirstTime();
+    return engine::KeyValueStore::Shared().GetInt("TutorialFirstTime", 0) == 1;
+}
+}  // namespace
+
+bool BridgeController::ShowIntersitialAd(std::function<void()> onClosed, const std::string& placement) {
+    AdsController* ads = AdsController::instance();
+    if (!AdsSwitchedOn() || !TutorialDoneOnce() || !ads) {
+        if (onClosed) onClosed();
+        return false;
+    }
+    return ads->ShowIntersitial(std::move(onClosed), placement);
+}
+
+bool BridgeController::ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed,
+                                      const std::string& placement) {
+    if (!AdsSwitchedOn()) {
+        engine::Log::Info("ads: switched off; the reward", placement.empty() ? "" : " for " + placement,
+                          " is paid without a video");
+        if (onRewarded) onRewarded();
+        if (onClosed) onClosed();
+        return true;
+    }
+    AdsController* ads = AdsController::instance();
+    if (!ads) {
+        if (onClosed) onClosed();
+        return false;
+    }
+    return ads->ShowRewarded(std::move(onRewarded), std::move(onClosed), placement);
+}
+
+void BridgeController::ShowBannerAd() {
+    AdsController* ads = AdsController::instance();
+    if (!ads) return;
+    if (AdsSwitchedOn()) ads->ShowBanner();
+    else ads->HideBanner();
+}
+
+void BridgeController::HideBannerAD() {
+    if (AdsController* ads = AdsController::instance()) ads->HideBanner();
+}
+
 void BridgeController::TrackingDataGame(const std::string& name) { TrackingDataGame(name, {}); }
 
 void BridgeController::TrackingDataGame(const std::string& name, const std::vector<Parameter>& parameters) {
@@ -49,15 +102,27 @@ void BridgeController::UserPropertyData(const std::string& name, const std::stri
     sink_.WriteUserProperty(name, value);
 }
 
-bool BridgeController::ShowIntersitialAd(std::function<void()> onClosed) {
-    if (onClosed) onClosed();
-    return false;
+void BridgeController::TrackingDataAttribution(const std::string& name,
+                                               const std::map<std::string, std::string>& values) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [k, v] : values) params[k] = v;
+    sink_.WriteAttribution(name, params);
 }
 
-bool BridgeController::ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed) {
-    if (onRewarded) onRewarded();
-    if (onClosed) onClosed();
-    return false;
+void BridgeController::LogAdImpression(const nlohmann::json& params) { sink_.WriteEvent("ad_impression", params); }
+
+void BridgeController::RateGame(std::function<void()> onRateRewarded) {
+    if (onRateRewarded) onRateRewarded();
+    if (RateController* rate = RateController::instance()) rate->StartReview();
+    else engine::Log::Info("review: no rating service");
+}
+
+void BridgeController::Moregames() {
+    if (CommunityController* c = CommunityController::instance()) c->OpenMoreGames();
+}
+
+void BridgeController::OpenCommunity() {
+    if (CommunityController* c = CommunityController::instance()) c->OpenCommunityPage();
 }
 
 }  // namespace services

@@ -1,8 +1,9 @@
 #pragma once
-// The façade through which game code reaches the studio services. For now it carries
-// analytics: readiness, events and user properties, recorded by a local sink.
+// The façade through which game code reaches the studio services: ads, analytics, attribution,
+// rating and links. Game code calls only this; the controllers behind it may change.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,35 @@ public:
 
     void Awake() override;
 
+    // Ads. The close callback of an interstitial request runs exactly once: at once when no ad is
+    // shown (answer false), else when the ad closes. A rewarded request pays only through
+    // onRewarded, after the video ran to its end; onClosed (when given) runs once when it is over
+    // or when no video is available. With ads switched off (--no-ads, "CanShowAds" 0) there are
+    // no interstitials and no banner, and a rewarded offer pays at once (answer true).
+    bool ShowIntersitialAd(std::function<void()> onClosed, const std::string& placement = "");
+    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {},
+                        const std::string& placement = "");
+    void ShowBannerAd();
+    void HideBannerAD();
+    // Interstitials and the banner are allowed: no --no-ads and "CanShowAds" is 1.
+    static bool AdsSwitchedOn();
+
     void TrackingDataGame(const std::string& name);
     // A parameter is sent as text when it has text, else as a whole number when that is not -1,
     // else as a number when that is not -1; one with nothing set is left out.
     void TrackingDataGame(const std::string& name, const std::vector<Parameter>& parameters);
     void UserPropertyData(const std::string& name, const std::string& value);
+    // Attribution events are not held back by analytics readiness.
+    void TrackingDataAttribution(const std::string& name, const std::map<std::string, std::string>& values);
+    // The ad revenue line, written straight to the analytics file.
+    void LogAdImpression(const nlohmann::json& params);
 
-    // Ads. `onClosed` is always called exactly once; a reward is paid only through `onRewarded`.
-    // No ad provider is wired yet: nothing is shown, the interstitial's continuation runs at once
-    // and a rewarded offer pays at once.
-    bool ShowIntersitialAd(std::function<void()> onClosed);
-    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {});
+    // Rating and links: the callback (when given) runs at once, then the review flow starts.
+    void RateGame(std::function<void()> onRateRewarded = {});
+    void Moregames();
+    void OpenCommunity();
+
+    AnalyticsSink& sink() { return sink_; }
 
 private:
     static engine::Ref<BridgeController>& Instance();

@@ -38,6 +38,11 @@ TEST(CommandLineTest, FailingCommandsStopTheScriptWithStatusTwo) {
         {"kv set A 1 bool", "bool"},
         {"scene nowhere", "nowhere"},
         {"timescale -1", "negative"},
+        {"wait 1e9", "a day"},
+        {"frames 2147483647", "a day"},
+        {"timescale 0; wait 1", "never end"},
+        {"timescale 0.0001; wait 100", "more than a day"},
+        {"wait nan", "SECONDS"},
     };
     for (const Case& c : cases) {
         auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", c.script});
@@ -51,7 +56,7 @@ TEST(CommandLineTest, DumpReportsTheFrameLoop) {
     auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", "timescale 0.5; wait 1; dump"});
     ASSERT_EQ(run.status, 0) << run.err;
     auto line = Lines(run.out).back();
-    for (const char* key : {"\"scene\":\"start\"", "\"frame\":", "\"time\":", "\"unscaledTime\":", "\"timeScale\":0.5"})
+    for (const char* key : {"\"scene\":\"menu\"", "\"frame\":", "\"time\":", "\"unscaledTime\":", "\"timeScale\":0.5"})
         EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
 }
 
@@ -138,4 +143,28 @@ TEST(CommandLineTest, ScriptFileRunsBeforeRunAndCommentsEndAtTheLine) {
                         "kv get A"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"1", "absent", "1"}));
+}
+
+TEST(CommandLineTest, RealtimeRunEndsWithItsScript) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--realtime", "--data-dir", dir.path().string(), "--run", "wait 0.2; kv get A"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"absent"}));
+}
+
+TEST(CommandLineTest, HelpShowsEveryCommandWithItsArgumentsAndErrorsShowOnce) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir.path().string(), "--run", "help"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string all = run.out;
+    for (const char* usage : {"spawn dummy X | spawn bot X DIFFICULTY [WEAPON]", "wait SECONDS", "frames N",
+                              "kv set KEY VALUE int|float|text", "screenshot FILE", "weapon ID X"})
+        EXPECT_NE(all.find(usage), std::string::npos) << usage;
+    for (const std::string& line : Lines(run.out)) EXPECT_NE(line.find("  -  "), std::string::npos) << line;
+
+    auto bad = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", "scene nope"});
+    EXPECT_EQ(bad.status, 2);
+    size_t first = bad.err.find("unknown scene \"nope\"");
+    ASSERT_NE(first, std::string::npos) << bad.err;
+    EXPECT_EQ(bad.err.find("unknown scene \"nope\"", first + 1), std::string::npos) << bad.err;
 }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataFixture.h"
 #include "data/GameClock.h"
 #include "data/MyTime.h"
@@ -35,7 +37,13 @@ protected:
     std::vector<std::string> Analytics() {
         std::ifstream in(dir_ / "analytics.jsonl");
         std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        // Each line without its time and session, which change from run to run.
+        for (std::string l; std::getline(in, l);) {
+            nlohmann::json j = nlohmann::json::parse(l);
+            j.erase("time");
+            j.erase("session");
+            lines.push_back(j.dump());
+        }
         return lines;
     }
     services::BridgeController* bridge = nullptr;
@@ -138,7 +146,7 @@ TEST_F(ClockTest, FirstStartEverReportsRetentionZero) {
     EXPECT_EQ(store().GetString("FirstLoginDay", ""), "01/03/2026 09:30:00");
     EXPECT_EQ(store().GetString("FirstLoginGameDay", ""), "01/03/2026 09:30:00");
     EXPECT_EQ(store().GetInt("retention", -1), 0);
-    EXPECT_EQ(Analytics(), (std::vector<std::string>{R"({"userProperty":"retent_type","value":"0"})"}));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{R"({"event":"user_property","params":{"name":"retent_type","value":"0"}})"}));
 }
 
 TEST_F(ClockTest, ASecondStartOnTheSameDateWritesNothing) {
@@ -169,7 +177,7 @@ TEST_F(ClockTest, RetentionCountsPartDaysSinceTheVeryFirstStart) {
         EXPECT_EQ(t->isFirstLoginNewDay, s.newDay) << s.now.ToString("dd/MM HH:mm");
         EXPECT_EQ(store().GetInt("retention", -1), s.retention) << s.now.ToString("dd/MM HH:mm");
         if (s.newDay)
-            reported.push_back(R"({"userProperty":"retent_type","value":")" + std::to_string(s.retention) + "\"}");
+            reported.push_back(R"({"event":"user_property","params":{"name":"retent_type","value":")" + std::to_string(s.retention) + "\"}}");
     }
     EXPECT_EQ(Analytics(), reported);
     EXPECT_EQ(store().GetString("FirstLoginGameDay", ""), "01/03/2026 23:55:00");

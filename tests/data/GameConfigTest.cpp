@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataFixture.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
@@ -27,7 +29,13 @@ protected:
     std::vector<std::string> Analytics() {
         std::ifstream in(dir_ / "analytics.jsonl");
         std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        // Each line without its time and session, which change from run to run.
+        for (std::string l; std::getline(in, l);) {
+            nlohmann::json j = nlohmann::json::parse(l);
+            j.erase("time");
+            j.erase("session");
+            lines.push_back(j.dump());
+        }
         return lines;
     }
     GameConfig* config = nullptr;
@@ -72,7 +80,7 @@ TEST_F(GameConfigTest, ControlSchemesWrapAtBothEnds) {
 TEST_F(GameConfigTest, TheFirstLoginIsMarkedOncePerInstallation) {
     eng().Frame(1.0f / 60);
     EXPECT_EQ(store().GetString("firstlogin", ""), "1");
-    EXPECT_EQ(Analytics(), (std::vector<std::string>{R"({"userProperty":"level","value":"1"})"}));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{R"({"event":"user_property","params":{"name":"level","value":"1"}})"}));
     // A later start of the app finds the marker.
     engine::Destroy(config->gameObject());
     eng().Frame(1.0f / 60);

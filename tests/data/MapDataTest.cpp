@@ -1,8 +1,6 @@
 // The level table reader: level counts, GetMap's bounds and the records it builds.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "data/DataFixture.h"
@@ -144,7 +142,7 @@ TEST_F(MapDataTest, MissionTextsFollowTheKind) {
 
 TEST_F(MapDataTest, AMissingTableMeansNoLevels) {
     CopyShippedAssets();
-    std::filesystem::remove(assets() / "tables" / "MapData.json");
+    RemoveAsset("tables/MapData");
     std::vector<std::string> lines;
     GameData* gd = nullptr;
     lines = LogLinesOf([&] { gd = MakeGameData(); });

@@ -2,6 +2,7 @@
 // the fight score, ranges by score, cornering, dodging, patrol pauses and the burst rhythm.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "fighters/StickmanAIRules.h"
@@ -184,4 +185,16 @@ TEST(StickmanAIRules, BurstsFireTheDrawnCountThenPause) {
     for (int i = 0; i < 10; ++i) burst.Step(0.02f, 0.5f, [] { return 3; }, [] { return false; });
     EXPECT_FLOAT_EQ(burst.burstCount, 3);
     EXPECT_FLOAT_EQ(burst.burstCooldown, 0);
+}
+
+TEST(StickmanAIRules, DifficultyOutsideTheTiersIsClamped) {
+    struct Case {
+        int in, out;
+    } cases[] = {{INT_MIN, -1}, {-2, -1}, {-1, -1}, {0, 0}, {4, 4}, {5, 4}, {INT_MAX, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ai::ClampDifficulty(c.in), c.out) << c.in;
+        // No overflow however far outside: the rates are those of the nearest tier.
+        EXPECT_FLOAT_EQ(ai::UnarmedAttackRate(c.in, 0.15f), ai::UnarmedAttackRate(c.out, 0.15f)) << c.in;
+        EXPECT_FLOAT_EQ(ai::ScalingFor(c.in).moveForceFactor, ai::ScalingFor(c.out).moveForceFactor) << c.in;
+    }
 }

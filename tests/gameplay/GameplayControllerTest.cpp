@@ -110,7 +110,7 @@ TEST_F(GameplayTest, ClearingTheArenaWinsPaysCoinsAndSavesStarsAndTheNextLevel) 
     EXPECT_TRUE(gd_->CheckHasLevel(0, 1));
     EXPECT_EQ(gd_->Coin(), coins + 20);
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::PLAYING);
-    RunFor(2.05f);
+    RunFor(5.0f);  // 2 s of game time, slowed by the kill's slow motion
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
 }
 
@@ -172,7 +172,7 @@ TEST_F(GameplayTest, TheHelpHeroIsOfferedOnTheThirdLossOfALevel) {
     auto lose = [&] {
         Play(gc);
         Kill(gc->controlStickman.get());
-        RunFor(2.05f);
+        RunFor(5.0f);  // 2 s of game time, slowed by the kill's slow motion
         ASSERT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
     };
     lose();
@@ -207,6 +207,22 @@ TEST_F(GameplayTest, NextLevelMovesOnAndReplaysTheLastLevelOfTheLastWorld) {
     EXPECT_EQ(gc->buildError(), "");
     EXPECT_EQ(Bots(gc).size(), 2u) << "the last level is served again";
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::PREGAME);
+}
+
+TEST_F(GameplayTest, ALevelOfTwoLayoutsSlidesTheSecondInAtTheWaveChange) {
+    std::vector<int> ids = gameplay::LayoutLibrary::Shared().Ids();
+    ASSERT_GE(ids.size(), 2u);
+    std::string prefab = std::to_string(ids[0]) + "-" + std::to_string(ids[1]);
+    auto* gc = Start(World({Level({Bot(true, 0), Bot(true, 2)}, kKillAll, prefab)}));
+    EXPECT_EQ(gc->currentLayout()->prefabID, ids[0]);
+    Play(gc);
+    Kill(Bots(gc)[0]);
+    Frames(1);
+    RunFor(0.8f + 0.65f + 0.6f);  // two waits of 0.65 s and the 0.5 s slide
+    EXPECT_EQ(gc->currentLayout()->prefabID, ids[1]);
+    EXPECT_EQ(gc->mapController->playingwave, 2);
+    EXPECT_EQ(Bots(gc).size(), 1u) << "the wave-2 bot arrives with the new layout";
+    EXPECT_EQ(gc->timeCount, 3) << "and a new countdown runs";
 }
 
 TEST_F(GameplayTest, ALevelThatCannotBeBuiltSaysWhyInsteadOfAnEmptyArena) {

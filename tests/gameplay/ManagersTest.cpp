@@ -197,4 +197,57 @@ TEST_F(ManagersTest, SlowTimeRunsForItsDurationOfScaledTime) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+
+// Heavy hits stop time for a few frames that grow with the damage; light hits do not; the stop
+// is timed in unscaled seconds, returns to a running slow motion, and leaves a freeze alone.
+TEST_F(ManagersTest, HitStopScalesWithDamageAndEndsInUnscaledTime) {
+    GameObject* o = GameObject::Create("time");
+    auto* tm = o->AddComponent<GameTimeManager>();
+    EXPECT_EQ(tm->HitStopSeconds(tm->heavyHitDamage - 1), 0);
+    float heavy = tm->HitStopSeconds(20), heavier = tm->HitStopSeconds(40);
+    EXPECT_GT(heavy, 0);
+    EXPECT_GT(heavier, heavy);
+    EXPECT_LE(tm->HitStopSeconds(9999), tm->hitStopMax);
+
+    tm->HitStop(5);
+    EXPECT_EQ(Time::timeScale(), 1) << "a light hit has no stop";
+    tm->HitStop(40);
+    EXPECT_FLOAT_EQ(Time::timeScale(), tm->hitStopTimeScale);
+    int frames = 0;
+    while (Time::timeScale() != 1 && frames < 60) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * kFrame, heavier, 2 * kFrame) << "a few frames of unscaled time";
+
+    tm->HitStop(40);
+    tm->FreezeTime();
+    Frames(20);
+    EXPECT_EQ(Time::timeScale(), 0) << "a freeze during the stop stays";
+    tm->NormalTime();
+
+    tm->SlowMotionKill();
+    EXPECT_FLOAT_EQ(Time::timeScale(), tm->killSlowFactor);
+    tm->HitStop(40);
+    Frames(12);
+    EXPECT_FLOAT_EQ(Time::timeScale(), tm->killSlowFactor) << "back to the kill's slow motion";
+    Frames(static_cast<int>(tm->killSlowSeconds / kFrame) + 2);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), tm->fixedDeltaTime);
+}
+
+// Hits shake by their damage and kills harder; a harder hit overrides a held weaker shake.
+TEST_F(ManagersTest, HitShakeGrowsWithDamageAndAKillOverridesAHeldHit) {
+    auto* shake = GameObject::Create("rig")->AddComponent<CameraShake>();
+    EXPECT_LT(shake->HitShakeAmount(5, false), shake->HitShakeAmount(25, false));
+    EXPECT_GT(shake->HitShakeAmount(25, true), shake->HitShakeAmount(25, false));
+    shake->AddHitShake({0, 1, 0}, 10, false);
+    float held = shake->heldAmount();
+    EXPECT_NEAR(held, shake->HitShakeAmount(10, false), 1e-6f);
+    shake->AddHitShake({0, 1, 0}, 5, false);
+    EXPECT_EQ(shake->heldAmount(), held) << "a weaker hit does not cut in";
+    shake->AddHitShake({0, 1, 0}, 10, true);
+    EXPECT_GT(shake->heldAmount(), held);
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +12,7 @@
 #include "support/TempDir.h"
 
 namespace {
+using nlohmann::json;
 using services::BridgeController;
 using services::Parameter;
 
@@ -20,10 +24,20 @@ protected:
         bridge->analyticsFile = dir / "analytics.jsonl";
         obj->SetActive(true);
     }
+    // The lines without their time and session, which are checked once here.
     std::vector<std::string> Lines() {
         std::ifstream in(dir / "analytics.jsonl");
         std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+        for (std::string l; std::getline(in, l);) {
+            json j = json::parse(l);
+            EXPECT_TRUE(std::regex_match(j.value("time", ""), iso)) << l;
+            EXPECT_EQ(j.value("session", ""), bridge->sink().session()) << l;
+            EXPECT_EQ(l.rfind("{\"time\":", 0), 0u) << "time comes first: " << l;
+            j.erase("time");
+            j.erase("session");
+            lines.push_back(j.dump());
+        }
         return lines;
     }
     testsupport::TempDir dir;
@@ -34,13 +48,16 @@ protected:
 TEST_F(BridgeControllerTest, EventsAndPropertiesAreOneLineEach) {
     ASSERT_TRUE(bridge->isAnalyticsReady);
     EXPECT_EQ(BridgeController::instance(), bridge);
+    EXPECT_EQ(bridge->sink().session().size(), 16u);
     bridge->TrackingDataGame("tutorial_start", {Parameter("tutorial", 1)});
     bridge->TrackingDataGame("app_open");
     bridge->UserPropertyData("level", "1");
+    bridge->TrackingDataAttribution("af_inters_displayed", {{"af_quantily", "1"}});
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            R"({"event":"tutorial_start","params":{"tutorial":1}})",
                            R"({"event":"app_open","params":{}})",
-                           R"({"userProperty":"level","value":"1"})",
+                           R"({"event":"user_property","params":{"name":"level","value":"1"}})",
+                           R"({"attribution":true,"event":"af_inters_displayed","params":{"af_quantily":"1"}})",
                        }));
 }
 
@@ -61,6 +78,29 @@ TEST_F(BridgeControllerTest, NothingIsRecordedUntilAnalyticsIsReady) {
     bridge->TrackingDataGame("level_start", {Parameter("level", "0-3")});
     bridge->UserPropertyData("retent_type", "2");
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(BridgeControllerTest, AFullFileIsRotatedAndOnlyTheNewestAreKept) {
+    bridge->sink().rotateBytes = 4096;
+    bridge->sink().keepRotated = 2;
+    for (int i = 0; i < 200; ++i) bridge->TrackingDataGame("level_start", {Parameter("n", i)});
+    auto files = bridge->sink().Files();
+    ASSERT_EQ(files.size(), 3u);  // two rotated, the current one
+    EXPECT_EQ(files[2].filename(), "analytics.jsonl");
+    for (const auto& f : files) EXPECT_LE(std::filesystem::file_size(f), 4096u) << f;
+    // Oldest first, nothing out of order or missing between the kept files.
+    int expected = -1;
+    for (const auto& f : files) {
+        std::ifstream in(f);
+        for (std::string l; std::getline(in, l);) {
+            int n = json::parse(l)["params"]["n"];
+            if (expected >= 0) {
+                EXPECT_EQ(n, expected) << f;
+            }
+            expected = n + 1;
+        }
+    }
+    EXPECT_EQ(expected, 200);
 }
 
 }  // namespace

@@ -152,8 +152,24 @@ void AudioMixer::Mix(float* out, int frames) {
         if (!alive) v.clip = nullptr;
     }
     voices.erase(std::remove_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.clip; }), voices.end());
-    // Hard limit: many loud voices at once should distort rather than wrap around.
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+// A peak limiter without look-ahead: the gain drops at once to keep every frame under the
+// ceiling and recovers smoothly, so ten loud sounds at once get quieter instead of clipping.
+void AudioMixer::Limit(float* out, int frames) {
+    const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * float(outputRate)));
+    for (int f = 0; f < frames; ++f) {
+        float peak = std::max(std::fabs(out[2 * f]), std::fabs(out[2 * f + 1]));
+        float wanted = peak * limiterGain > kLimiterCeiling ? kLimiterCeiling / peak : 1.0f;
+        if (wanted < limiterGain) limiterGain = wanted;
+        else limiterGain += (wanted - limiterGain) * release;
+        out[2 * f] *= limiterGain;
+        out[2 * f + 1] *= limiterGain;
+        // The release may overshoot a rising peak by a hair; never past the ceiling.
+        out[2 * f] = std::clamp(out[2 * f], -kLimiterCeiling, kLimiterCeiling);
+        out[2 * f + 1] = std::clamp(out[2 * f + 1], -kLimiterCeiling, kLimiterCeiling);
+    }
 }
 
 void AudioMixer::Advance(std::int64_t frames) {

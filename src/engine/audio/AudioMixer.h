@@ -40,8 +40,11 @@ public:
     void SetBusVolume(AudioBus bus, float volume);
     float BusVolume(AudioBus bus) const;
 
-    // Adds `frames` stereo frames (interleaved) to out and moves every voice on.
+    // Adds `frames` stereo frames (interleaved) to out and moves every voice on. The sum goes
+    // through a peak limiter: no sample leaves louder than kLimiterCeiling.
     void Mix(float* out, int frames);
+    static constexpr float kLimiterCeiling = 0.9f;
+    static constexpr float kLimiterReleaseSeconds = 0.12f;
     // Moves every voice on by `frames` output frames without making sound.
     void Advance(std::int64_t frames);
 
@@ -59,12 +62,14 @@ private:
     const Voice* Find(VoiceId id) const;
     // Returns false once the voice has played out.
     bool Step(Voice& v, double frames);
+    void Limit(float* out, int frames);
 
     mutable std::mutex mutex;  // the device thread mixes while the game thread starts and stops
     std::vector<Voice> voices;
     int outputRate;
     float master = 1.0f;
     float busVolume[2] = {1.0f, 1.0f};
+    float limiterGain = 1.0f;
 };
 
 }  // namespace engine

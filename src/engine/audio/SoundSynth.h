@@ -8,6 +8,8 @@
 //   weapons   "gunshot", "shotgun", "laser", "rocket", "flame" (seamless loop), "explosion",
 //             "freeze", "clang" (sword), "bow", "zap" (electric), "pickup"
 //   heroes    "slash" (claws), "repulsor" (hand blaster), "web" (web shooter)
+//   arena     "spikehit", "laserwarm" (charging), "fireburst", "sizzle", "splash", "step",
+//             "creak" (a swinging prop let go)
 //   interface "click", "button", "coin", "buy" (cash), "nomoney", "unlock", "reward",
 //             "spintick", "win", "lose", "beep" (countdown tick), "go"
 // Music tracks (stereo loops) come from MusicSynth: "menu", "fight1", "fight2", "endless".

@@ -32,6 +32,15 @@ Samples Repulsor();
 Samples Web();
 Samples Pickup();
 
+// Traps and the arena (SynthHazardSounds.cpp).
+Samples SpikeHit();
+Samples LaserWarm();
+Samples FireBurst();
+Samples Sizzle();
+Samples Splash();
+Samples Step();
+Samples Creak();
+
 // Interface and jingles (SynthInterfaceSounds.cpp).
 Samples Click();
 Samples Button();

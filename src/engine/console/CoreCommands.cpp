@@ -5,6 +5,11 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+// A script step may take at most a day of game time, so no typo makes a run that never ends.
+constexpr float kLongestWait = 86400;
+constexpr int kMostFrames = 86400 * 60;
+}  // namespace
 
 void RegisterCoreCommands(Engine& engine) {
     Console& c = Console::instance();
@@ -12,17 +17,26 @@ void RegisterCoreCommands(Engine& engine) {
         a.Expect(1, 1, "wait SECONDS");
         float s = a.Float(0, "SECONDS");
         if (s < 0) a.Fail("SECONDS must not be negative");
+        if (s > kLongestWait) a.Fail("SECONDS must be at most " + std::to_string(int(kLongestWait)) + " (a day)");
+        // Game time stands still at scale 0: such a wait would never end.
+        float scale = Time::timeScale();
+        if (s > 0 && scale <= 0) a.Fail("time is stopped (timescale 0); this wait would never end");
+        if (s > 0 && s / scale > kLongestWait)
+            a.Fail("at timescale " + std::to_string(scale) + " this wait would take more than a day");
         return CommandResult::WaitSeconds(s);
     });
     c.Register("frames", "frames N", "run N frames", [](const CommandArgs& a) {
         a.Expect(1, 1, "frames N");
         int n = a.Int(0, "N");
         if (n < 0) a.Fail("N must not be negative");
+        if (n > kMostFrames) a.Fail("N must be at most " + std::to_string(kMostFrames) + " (a day at 60 frames a second)");
         return CommandResult::WaitFrames(n);
     });
     c.Register("scene", "scene NAME", "load a scene at the end of this frame", [&engine](const CommandArgs& a) {
         a.Expect(1, 1, "scene NAME");
-        if (!engine.sceneManager.LoadScene(a.Str(0, "NAME"))) a.Fail("unknown scene \"" + a.Str(0, "NAME") + "\"");
+        // Checked here so the one error is the command's, not a second log line from the loader.
+        if (!engine.sceneManager.Has(a.Str(0, "NAME"))) a.Fail("unknown scene \"" + a.Str(0, "NAME") + "\"");
+        engine.sceneManager.LoadScene(a.Str(0, "NAME"));
         // Let the switch happen before the next command looks at the scene.
         return CommandResult::WaitFrames(1);
     });

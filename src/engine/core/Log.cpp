@@ -21,13 +21,42 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+std::string Printable(std::string_view text, size_t limit) {
+    // Cut first, at a character boundary, so the escapes below cannot split a character.
+    size_t keep = text.size();
+    if (keep > limit) {
+        keep = limit;
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    }
+    std::string out;
+    out.reserve(keep + 16);
+    static const char* hex = "0123456789abcdef";
+    for (size_t i = 0; i < keep; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) {
+            // Terminal escapes and other control bytes from outside text are shown, not obeyed.
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (keep < text.size()) out += "... (" + std::to_string(text.size() - keep) + " more bytes)";
+    return out;
+}
+
 void Write(LogLevel level, std::string_view line) {
+    std::string safe = Printable(line, kMaxLineBytes);
     std::lock_guard lock(gMutex);
     if (!gQuiet || level != LogLevel::Info) {
-        std::cerr << Prefix(level) << line << '\n';
+        std::cerr << Prefix(level) << safe << '\n';
     }
     if (gFile.is_open()) {
-        gFile << Prefix(level) << line << '\n';
+        gFile << Prefix(level) << safe << '\n';
         gFile.flush();
     }
 }

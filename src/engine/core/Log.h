@@ -9,7 +9,13 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 namespace Log {
+// Lines are cut to this many bytes: a megabyte of garbage from a stored value stays one short line.
+inline constexpr size_t kMaxLineBytes = 2000;
+// Every line is written through Printable, so text from outside (stored values, a web server's
+// headers, files) cannot move the terminal's cursor or fake extra lines.
 void Write(LogLevel level, std::string_view line);
+// Control bytes escaped (\n, \x1b, ...), cut to limit bytes at a character boundary.
+std::string Printable(std::string_view text, size_t limit);
 // Opens (appends to) the log file; until then lines go to stderr only.
 void OpenFile(const std::string& path);
 void CloseFile();

@@ -75,10 +75,20 @@ void ParticleSystem::Update() {
     float keep = damping > 0 ? std::max(0.0f, 1 - damping * dt) : 1.0f;
     for (Particle& p : particles_) {
         p.age += dt;
+        if (p.landedAt >= 0) continue;
         p.velocity += gravity * dt;
         p.velocity *= keep;
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
+        if (landOnFloor && p.position.y <= floorY && p.velocity.y < 0) {
+            p.position.y = floorY;
+            p.velocity = {};
+            p.landedAt = p.age;
+            float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+            p.landedSize = std::max(startSize + (endSize - startSize) * t, endSize);
+            p.lifetime = p.age + restLifetime;
+            p.rotation = 0;
+        }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
@@ -93,6 +103,14 @@ void ParticleSystem::AddRequests(DrawList& list) {
         q.size = startSize + (endSize - startSize) * t;
         q.rotation = p.rotation;
         q.color = p.color;
+        if (p.landedAt >= 0) {
+            // A drop on the floor: its landing size, fading out over its rest.
+            q.size = p.landedSize;
+            float rest = std::clamp((p.age - p.landedAt) / std::max(restLifetime, 0.01f), 0.0f, 1.0f);
+            q.color.a *= std::clamp((1 - rest) / 0.5f, 0.0f, 1.0f);
+            quads_.push_back(q);
+            continue;
+        }
         // Fade over the last part of the life, so a burst reads clearly first.
         if (fade) q.color.a *= std::clamp((1 - t) / 0.6f, 0.0f, 1.0f);
         quads_.push_back(q);

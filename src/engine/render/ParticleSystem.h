@@ -35,6 +35,11 @@ public:
     bool playOnAwake = false;
     int burstOnPlay = 0;            // particles emitted at once when Play starts
     bool useUnscaledTime = false;
+    // Particles that fall to floorY stop there, flattened, and fade over restLifetime seconds
+    // (blood on the ground).
+    bool landOnFloor = false;
+    float floorY = -1e9f;
+    float restLifetime = 2;
 
     void Emit(int count);
     void Play();
@@ -57,6 +62,7 @@ private:
     struct Particle {
         Vector2 position, velocity;
         float age = 0, lifetime = 1, rotation = 0, spin = 0;
+        float landedAt = -1, landedSize = 0;  // age and size when it settled on the floor
         Color color;
     };
     std::vector<Particle> particles_;

@@ -132,5 +132,32 @@ TEST_F(AudioMixerTest, VolumeChangeAppliesToAPlayingVoice) {
     EXPECT_FLOAT_EQ(Render(1)[0], 0.1f);
 }
 
+
+// Ten loud sounds at once (sines of different pitches, a fight's worth of hits and shots): the
+// limiter keeps every sample under its ceiling with no clipped run, and a quiet sound afterwards
+// gets its full level back.
+TEST_F(AudioMixerTest, TenLoudSoundsAreLimitedNotClippedAndTheGainRecovers) {
+    for (int k = 0; k < 10; ++k) {
+        std::vector<float> tone(AudioClip::kSampleRate / 4);
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = 0.95f * std::sin(float(i) * 0.02f * float(k + 1) + float(k));
+        mixer.Start(std::make_shared<const AudioClip>("tone" + std::to_string(k), 1, tone), 1.0f, 1.0f, false);
+    }
+    std::vector<float> loud = Render(AudioClip::kSampleRate / 4);
+    float peak = 0;
+    int run = 0, longestRun = 0;
+    for (float v : loud) {
+        peak = std::max(peak, std::fabs(v));
+        run = std::fabs(v) >= 0.999f ? run + 1 : 0;
+        longestRun = std::max(longestRun, run);
+    }
+    EXPECT_LE(peak, AudioMixer::kLimiterCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.5f);  // limited, not silenced
+    EXPECT_EQ(longestRun, 0);
+    mixer.Start(Constant(0.3f, AudioClip::kSampleRate), 1.0f, 1.0f, false);
+    std::vector<float> after = Render(AudioClip::kSampleRate / 2);
+    EXPECT_NEAR(after.back(), 0.3f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine

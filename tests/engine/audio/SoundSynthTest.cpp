@@ -115,7 +115,8 @@ TEST(SoundSynthTest, EveryNameTheGameUsesExists) {
     const std::vector<std::string> clips = {
         "hit1", "hit2", "hit3", "hit4", "heavyhit", "whoosh", "whoosh2", "whoosh3", "jump", "land",
         "scream", "death", "gunshot", "shotgun", "laser", "rocket", "flame", "explosion", "freeze",
-        "clang", "bow", "zap", "pickup", "slash", "repulsor", "web", "click", "button", "coin", "buy",
+        "clang", "bow", "zap", "pickup", "slash", "repulsor", "web", "spikehit", "laserwarm", "fireburst",
+        "sizzle", "splash", "step", "creak", "click", "button", "coin", "buy",
         "nomoney", "unlock", "reward", "spintick", "win", "lose", "beep", "go"};
     const auto& names = SoundSynth::ClipNames();
     for (const std::string& n : clips) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;

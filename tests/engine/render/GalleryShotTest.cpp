@@ -73,9 +73,12 @@ TEST(GalleryShot, WindowUnderXvfbDrawsTheSameFrame) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     testsupport::TempDir dir;
     std::string headless = (dir / "h.png").string(), windowed = (dir / "w.png").string();
-    auto run = testsupport::RunGame({"--headless", "--data-dir", (dir / "data").string(), "--run", kScript + headless});
+    // Same seed, and a scripted window run steps at the fixed 1/60 s like a headless one: the
+    // particles are where they are in the headless frame however slow the machine is.
+    auto run = testsupport::RunGame(
+        {"--headless", "--seed", "5", "--data-dir", (dir / "data").string(), "--run", kScript + headless});
     ASSERT_EQ(run.status, 0) << run.err;
-    std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' '" + std::string(RAGBRAWL_BINARY) + "' --data-dir '" +
+    std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' '" + std::string(RAGBRAWL_BINARY) + "' --seed 5 --data-dir '" +
                       (dir / "wdata").string() + "' --run '" + kScript + windowed + "; quit' > '" + (dir / "log").string() +
                       "' 2>&1";
     int status = std::system(cmd.c_str());
@@ -85,8 +88,7 @@ TEST(GalleryShot, WindowUnderXvfbDrawsTheSameFrame) {
     ASSERT_NE(b.s, nullptr);
     ASSERT_EQ(b.s->w, a.s->w);
     ASSERT_EQ(b.s->h, a.s->h);
-    // Renderers differ in filtering and the window's clock moves the particles a little:
-    // nearly every pixel must agree closely.
+    // Only the renderers' filtering differs: nearly every pixel must agree closely.
     long differing = 0;
     for (int y = 0; y < a.s->h; ++y)
         for (int x = 0; x < a.s->w; ++x)

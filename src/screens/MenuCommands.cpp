@@ -1,0 +1,216 @@
+#include "screens/MenuCommands.h"
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "engine/console/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "gameplay/GameplayController.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPath.h"
+#include "engine/ui/UISpace.h"
+#include "engine/ui/UISystem.h"
+#include "screens/CoinShowUI.h"
+#include "screens/DailyMissionPanel.h"
+#include "screens/FPSDisplay.h"
+#include "screens/LuckySpinUI.h"
+#include "screens/MenuUI.h"
+#include "screens/SaleOffUI.h"
+#include "screens/ShopHeroesUI.h"
+#include "screens/VisualMenu.h"
+#include "screens/WorldItem.h"
+
+namespace screens {
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+json DumpMenu() {
+    MenuUI* m = MenuUI::instance.get();
+    Engine& e = Engine::current();
+    json out = {{"objects", e.activeScene()->objectCount() + e.persistentScene()->objectCount()},
+                {"components", e.componentCount()}};
+    if (!m) return out;
+    auto* cfg = data::GameConfig::instance();
+    auto* gd = data::GameData::instance();
+    out["open"] = m->OpenPanels();
+    out["depth"] = m->MenuLevel();
+    out["soundMultiplier"] = cfg ? cfg->SoundMultiplier : 0;
+    WorldItem* centred = m->CenteredWorld();
+    out["centredWorld"] = centred ? centred->id : -1;
+    out["selectedWorld"] = m->selectedWorld;
+    out["selectingWorld"] = cfg ? cfg->SelectingWorld : -1;
+    out["selectingLevel"] = cfg ? cfg->SelectingLevel : -1;
+    out["coinsShown"] = CoinShowUI::instance ? CoinShowUI::instance->coinShow : -1;
+    out["coins"] = gd ? gd->Coin() : 0;
+    if (auto* s = LuckySpinUI::instance.get())
+        out["spin"] = {{"spinning", s->spinning}, {"phase", s->phase},   {"freeTurns", s->freespinturns},
+                       {"secondsLeft", s->SecondsLeft()}, {"price", s->spinPrice}, {"slots", s->slots.size()},
+                       {"lastPrize", s->lastPrize}, {"wheelAngle", s->wheel ? s->wheel->localRotation : 0}};
+    out["daily"] = {{"offered", m->dailyBonusPanel && m->dailyBonusPanel->activeSelf()},
+                    {"today", m->today},
+                    {"prize", m->prize},
+                    {"record", gd ? gd->CurrentDailyBonus() : ""},
+                    {"amounts", m->listDailyAmount}};
+    if (auto* d = DailyMissionPanel::instance.get()) {
+        json goals = json::array();
+        if (gd)
+            for (const auto& g : gd->dailymissions)
+                goals.push_back({{"amount", g.amount()}, {"lastStage", g.lastStage()}, {"canCollect", g.CanCollect()},
+                                 {"done", g.TotallyDone()}});
+        out["missions"] = {{"badge", d->tickicon && d->tickicon->activeSelf()}, {"goals", goals}};
+    }
+    if (auto* h = ShopHeroesUI::instance.get())
+        out["heroShop"] = {{"hero", h->selectingHero ? h->selectingHero->id : -1},
+                           {"usingHero", cfg ? cfg->UsingHero() : -1}};
+    if (auto* s = SaleOffUI::instance.get()) out["saleOff"] = {{"hero", s->showID}, {"lastTimeShow", s->lastTimeShow}};
+    if (auto* v = VisualMenu::instance.get()) out["demoRespawns"] = v->respawns;
+    return out;
+}
+
+// Widgets wholly or partly off the design screen, and labels whose text does not fit.
+std::vector<std::string> LayoutProblems() {
+    std::vector<std::string> problems;
+    UISystem* ui = UISystem::instance();
+    if (!ui) return {"no UI"};
+    Renderer* r = Renderer::instance();
+    float pixelScale = r ? r->design().scale : 1.0f;
+    for (const UIWidgetInfo& info : ui->VisibleWidgets()) {
+        if (info.alpha < 0.001f || info.clippedOut) continue;
+        std::string path = UIPath::Of(info.widget->gameObject());
+        Vector2 lo = UISpace::ToDesign({info.uiBounds.x, info.uiBounds.y});
+        Vector2 hi = UISpace::ToDesign({info.uiBounds.x + info.uiBounds.w, info.uiBounds.y + info.uiBounds.h});
+        float minX = std::min(lo.x, hi.x), maxX = std::max(lo.x, hi.x);
+        float minY = std::min(lo.y, hi.y), maxY = std::max(lo.y, hi.y);
+        const float slack = 1;
+        // What a clipping panel (a scroll view) cuts off is meant to be cut off.
+        UIPanel* clip = nullptr;
+        for (Transform* p = info.widget->transform(); p && !clip; p = p->parent())
+            if (auto* panel = p->gameObject()->GetComponent<UIPanel>(); panel && panel->clipped()) clip = panel;
+        if (!clip && (minX < -slack || minY < -slack || maxX > 1280 + slack || maxY > 720 + slack))
+            problems.push_back("off screen: " + path);
+        auto* l = dynamic_cast<UILabel*>(info.widget);
+        if (!l || l->text.empty() || l->overflow != UILabelOverflow::ShrinkContent) continue;
+        float size = l->drawnFontSize();
+        TextStyle style;
+        style.fontSize = size;
+        style.bold = l->bold;
+        style.markup = l->markup;
+        style.lineSpacing = l->lineSpacing;
+        style.wrapWidth = std::max(1.0f, l->width);
+        Vector2 measured = TextLayout::Measure(l->text, style, pixelScale);
+        // A single word wider than the box cannot wrap; too many lines cannot fit; a font shrunk
+        // under half its size is no longer readable.
+        TextStyle oneLine = style;
+        oneLine.wrapWidth = 0;
+        bool wordTooWide = false;
+        std::string plain = l->processedText();
+        size_t start = 0;
+        while (start < plain.size()) {
+            size_t end = plain.find_first_of(" \n", start);
+            if (end == std::string::npos) end = plain.size();
+            if (end > start) {
+                TextStyle w = oneLine;
+                w.markup = false;
+                if (TextLayout::Measure(plain.substr(start, end - start), w, pixelScale).x > l->width + 1) wordTooWide = true;
+            }
+            start = end + 1;
+        }
+        if (measured.y > l->height + 1 || wordTooWide || size < l->fontSize * 0.5f)
+            problems.push_back("overflow: " + path + " \"" + plain + "\"");
+    }
+    return problems;
+}
+}  // namespace
+
+void RegisterMenuCommands() {
+    Console& c = Console::instance();
+    c.AddDumpSection("menu", DumpMenu);
+    c.Register("uicheck", "uicheck", "list widgets off the 1280x720 screen and labels overflowing their boxes",
+               [](const CommandArgs& a) {
+                   a.Expect(0, 0, "uicheck");
+                   std::vector<std::string> problems = LayoutProblems();
+                   for (const auto& p : problems) Console::instance().Print("uicheck: " + p);
+                   Console::instance().Print("uicheck: " + std::to_string(problems.size()) + " problems");
+                   return CommandResult::Ok();
+               });
+    c.Register("fpsoverlay", "fpsoverlay on|off", "show or hide the frame time line (F3 in the window)",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 1, "fpsoverlay on|off");
+                   const std::string& v = a.Str(0, "on|off");
+                   if (v != "on" && v != "off") a.Fail("expected on or off, not \"" + v + "\"");
+                   if (!FPSDisplay::instance) a.Fail("no frame time display in this run");
+                   FPSDisplay::instance->SetOverlay(v == "on");
+                   return CommandResult::Ok();
+               });
+    c.Register("menu", "menu | menu daily|goal KIND AMOUNT|offer|back|return normal|endless|tryworld|tryhero N",
+               "alone: leave the running level for the menu (after the interstitial); else menu actions for "
+               "scripts: reopen the daily check, add to a daily goal, force the hero offer, press Escape, or come "
+               "back to the menu as from a run of that mode (world N, or hero N)",
+               [](const CommandArgs& a) {
+                   if (a.size() == 0) {
+                       auto* gc = gameplay::GameplayController::instance.get();
+                       if (!gc) a.Fail("no level is running; menu alone leaves a level");
+                       gc->ToMenu();
+                       return CommandResult::WaitFrames(1);
+                   }
+                   a.Expect(1, 3, "menu daily|goal KIND AMOUNT|offer|back|return MODE [N]");
+                   const std::string& op = a.Str(0, "operation");
+                   if (op == "return") {
+                       a.Expect(2, 3, "menu return normal|endless|tryworld|tryhero N");
+                       auto* cfg = data::GameConfig::instance();
+                       if (!cfg) a.Fail("no GameConfig in this run");
+                       const std::string& mode = a.Str(1, "MODE");
+                       int n = a.has(2) ? a.Int(2, "N") : 0;
+                       cfg->TryFreeHero = -1;
+                       if (mode == "normal") {
+                           cfg->SelectingMode = data::GAME_MODE::NORMAL;
+                           cfg->SelectingWorld = n;
+                       } else if (mode == "endless") {
+                           cfg->SelectingMode = data::GAME_MODE::ENDLESS;
+                           cfg->SelectingWorld = cfg->SelectingLevel = -1;
+                       } else if (mode == "tryworld") {
+                           cfg->SelectingMode = data::GAME_MODE::TRYFREE;
+                           cfg->TryFreeMap = cfg->SelectingWorld = n;
+                       } else if (mode == "tryhero") {
+                           cfg->SelectingMode = data::GAME_MODE::TRYFREE;
+                           cfg->TryFreeHero = n;
+                           cfg->TryFreeMap = cfg->SelectingWorld = 0;
+                       } else {
+                           a.Fail("MODE must be normal, endless, tryworld or tryhero, not \"" + mode + "\"");
+                       }
+                       cfg->fromGameplay = true;
+                       Engine::current().sceneManager.LoadScene("menu");
+                       return CommandResult::WaitFrames(3);
+                   }
+                   MenuUI* m = MenuUI::instance.get();
+                   if (!m) a.Fail("no menu in this scene");
+                   if (op == "daily") {
+                       m->CheckDaily();
+                   } else if (op == "goal") {
+                       a.Expect(3, 3, "menu goal KIND AMOUNT");
+                       auto* gd = data::GameData::instance();
+                       auto kind = data::DailyMissionFromInt(a.Int(1, "KIND"));
+                       if (!gd || !kind) a.Fail("KIND must be 0 to 5");
+                       gd->AddDailyMission(*kind, a.Int(2, "AMOUNT"));
+                   } else if (op == "offer") {
+                       if (auto* s = SaleOffUI::instance.get()) s->ShowPanel(true);
+                   } else if (op == "back") {
+                       m->Back();
+                   } else {
+                       a.Fail("unknown operation \"" + op + "\"");
+                   }
+                   return CommandResult::Ok();
+               });
+}
+
+}  // namespace screens
