@@ -1,5 +1,6 @@
 #include "app/SandboxScene.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "app/LayoutPreview.h"
@@ -44,6 +45,23 @@ namespace {
 constexpr float kFloorHalfWidth = 34;
 constexpr float kWallX = 32;
 constexpr int kSandboxWorld = 1;
+
+// Bot looks of the fighter factory's costume table (bot column: body, belt, costume slot), so the
+// sandbox's bots of each difficulty and team look apart.
+struct BotLook {
+    Color body;
+    bool belt;
+    Color beltColor;
+    int slot;
+};
+const BotLook kBotLooks[] = {
+    {Color::FromBytes(105, 28, 88), false, {}, 0},
+    {Color::FromBytes(69, 69, 112), true, Color::FromBytes(32, 33, 43), 2},
+    {Color::FromBytes(132, 72, 35), false, {}, 4},
+    {Color::FromBytes(42, 42, 42), true, Color::FromBytes(223, 2, 2), 14},
+    {Color::FromBytes(2, 90, 167), false, {}, 6},
+    {Color::FromBytes(114, 29, 29), true, Color::white(), 13},
+};
 
 GameObject* Block(const char* name, Vector2 center, Vector2 size, Color color) {
     GameObject* o = GameObject::Create(name);
@@ -103,7 +121,9 @@ void RegisterCommands() {
                "a fighter of team 1 without a brain at x = X, or a bot (WEAPON -1 none; TEAM the ally flag, 1 by "
                "default; fighters of other teams are its enemies)",
                [](const CommandArgs& a) {
-                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [](float x, int team) { return SpawnSandboxFighter(x, true, team); });
+                   if (a.has(0) && a.Str(0, "KIND") == "bot") return fighters::SpawnBotCommand(a, [&a](float x, int team) {
+                           return SpawnSandboxFighter(x, true, team, a.Int(2, "DIFFICULTY"));
+                       });
                    a.Expect(2, 2, "spawn dummy X");
                    if (a.Str(0, "KIND") != "dummy") a.Fail("unknown kind \"" + a.Str(0, "KIND") + "\" (only dummy)");
                    float x = a.Float(1, "X");
@@ -180,15 +200,15 @@ void RegisterCommands() {
 
 }  // namespace
 
-Stickman* SpawnSandboxFighter(float x, bool bot, int team) {
+Stickman* SpawnSandboxFighter(float x, bool bot, int team, int look) {
     float y = 0;
     Physics::SyncTransforms();
     RaycastHit hit;
     if (Physics::Raycast({x, 200, 0}, Vector3::down(), hit, 400, Layers::GetMask("Ground"))) y = hit.point.y;
-    return SpawnSandboxFighter(Vector3{x, y, 0}, bot, team);
+    return SpawnSandboxFighter(Vector3{x, y, 0}, bot, team, look);
 }
 
-Stickman* SpawnSandboxFighter(Vector3 feet, bool bot, int team) {
+Stickman* SpawnSandboxFighter(Vector3 feet, bool bot, int team, int look) {
     float x = feet.x;
     const fighters::FighterTemplate& def = fighters::FighterTemplate::Default();
     Stickman* s = fighters::StickmanBuilder::Build(def, feet);
@@ -200,9 +220,14 @@ Stickman* SpawnSandboxFighter(Vector3 feet, bool bot, int team) {
         s->gameObject()->name = "Bot";
         s->isBot = true;
         s->allyFlag = team;
-        s->SetColor(Color::FromBytes(105, 28, 88), Color::red());
-        if (s->dai) s->dai->gameObject()->SetActive(false);
-        s->SetCostume(0);
+        constexpr int kLooks = static_cast<int>(std::size(kBotLooks));
+        const BotLook& l = kBotLooks[((look + 3 * (team - 1)) % kLooks + kLooks) % kLooks];
+        s->SetColor(l.body, Color::red());
+        if (s->dai) {
+            s->dai->gameObject()->SetActive(l.belt);
+            if (l.belt) s->dai->SetTint(l.beltColor);
+        }
+        s->SetCostume(l.slot);
     } else {
         s->gameObject()->name = "Player";
         s->isBot = false;

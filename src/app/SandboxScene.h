@@ -21,8 +21,9 @@ void RegisterSandboxScene(engine::SceneManager& scenes);
 
 // A fighter made the way the level's fighter factory makes one: player (team 0) or a bot
 // without a brain (team 1), feet on the ground under x.
-fighters::Stickman* SpawnSandboxFighter(float x, bool bot, int team = 1);
+// A bot's look follows `look` (its difficulty) and its team, so different bots look apart.
+fighters::Stickman* SpawnSandboxFighter(float x, bool bot, int team = 1, int look = 0);
 // The same with the feet at a given point (a layout's spawn point).
-fighters::Stickman* SpawnSandboxFighter(engine::Vector3 feet, bool bot, int team = 1);
+fighters::Stickman* SpawnSandboxFighter(engine::Vector3 feet, bool bot, int team = 1, int look = 0);
 
 }  // namespace app

@@ -50,6 +50,8 @@ BotTuning BotTuning::FromJson(const json& j, std::vector<std::string>& errors) {
     ReadList(j, "counterDelay", t.counterDelay, errors);
     ReadList(j, "aimSpread", t.aimSpread, errors);
     ReadList(j, "armedHesitation", t.armedHesitation, errors);
+    ReadList(j, "aimTolerance", t.aimTolerance, errors);
+    ReadList(j, "flameAimLift", t.flameAimLift, errors);
     return t;
 }
 

@@ -18,6 +18,8 @@ struct BotTuning {
     std::vector<float> counterDelay{0.5f};
     std::vector<float> aimSpread{1};
     std::vector<float> armedHesitation{0};
+    std::vector<float> aimTolerance{180};
+    std::vector<float> flameAimLift{0};
 
     // The value of a per-difficulty list: negative difficulties take the first, higher ones the last.
     static float ByDifficulty(const std::vector<float>& list, int difficulty);

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/ShapeRenderer.h"
 #include "fighters/DontGoThroughThings.h"
 #include "fighters/PartAnimationController.h"
@@ -90,6 +91,17 @@ void Stickman::Start() {
         auto* guard = part->gameObject()->AddComponent<DontGoThroughThings>();
         guard->layerMask = groundLayerMask;
     }
+    if (!isBot && drawLift_ == 0) LiftDrawOrder(kPlayerDrawLift);
+}
+
+void Stickman::LiftDrawOrder(int by) {
+    // A frozen fighter carries its weapon as a child: the weapon lifts itself below.
+    std::vector<RenderComponent*> weaponParts;
+    if (HasWeapon()) weaponParts = Holder->CurrentWeapon->gameObject()->GetComponentsInChildren<RenderComponent>(true);
+    for (RenderComponent* r : gameObject()->GetComponentsInChildren<RenderComponent>(true))
+        if (std::find(weaponParts.begin(), weaponParts.end(), r) == weaponParts.end()) r->sortingOrder += by;
+    drawLift_ += by;
+    if (HasWeapon()) Holder->CurrentWeapon->SetDrawLift(drawLift_);
 }
 
 void Stickman::FixedUpdate() {

@@ -101,6 +101,11 @@ public:
     void WeaponPickup();
 
     void DisJointAll();
+    // The player's fighter draws in a band of its own above the bots, so two bodies in a clinch
+    // never interleave their limbs; its held weapon follows it.
+    static constexpr int kPlayerDrawLift = 10;
+    void LiftDrawOrder(int by);
+    int drawLift() const { return drawLift_; }
 
     // Looks.
     void SetColor(engine::Color c, engine::Color hit);
@@ -146,6 +151,7 @@ private:
     // The punctuation of a hit that cost health: hit-stop, camera shake, and the death burst.
     void ImpactFeedback(Stickman* attacker, int damage, bool kill);
     void DeathBurst();
+    int drawLift_ = 0;
 
     static void PlayOnce(const engine::Ref<engine::AudioSource>& source, const ClipPtr& clip);
     void ShowOwnHealth(float percent);

@@ -538,6 +538,10 @@ bool StickmanAI::CheckToAttack() {
         case ai::AttackStep::COOLING:
             return false;
         case ai::AttackStep::FIRE: {
+            if (!AimSettled()) {
+                attackCooldownTime = 0;  // not fired: ready again next step
+                return false;
+            }
             Vector3 grip = s->Holder && s->Holder->holdTransform ? s->Holder->holdTransform->position()
                                                                  : s->torso->position();
             Vector3 aimAt = target_->hip ? target_->hip->position() : target_->torso->position();
@@ -553,9 +557,28 @@ bool StickmanAI::CheckToAttack() {
     return false;
 }
 
+// A ranged weapon points along its -y axis; harder bots fire only once it points near the enemy.
+bool StickmanAI::AimSettled() const {
+    Weapon* w = HeldWeapon();
+    if (!w || w->type != WEAPON_TYPE::RANGED || !target_ || !target_->torso) return true;
+    float tolerance = BotTuning::ByDifficulty(BotTuning::Shared().aimTolerance, diffculty);
+    if (tolerance >= 180) return true;
+    Vector3 pointing = -w->transform()->up();
+    Vector3 toEnemy = target_->torso->position() - w->transform()->position();
+    pointing.z = toEnemy.z = 0;
+    if (pointing.sqrMagnitude() < 1e-6f || toEnemy.sqrMagnitude() < 1e-6f) return true;
+    float cosine = Vector3::Dot(pointing.normalized(), toEnemy.normalized());
+    return cosine >= std::cos(tolerance * kDeg2Rad);
+}
+
 void StickmanAI::FixedUpdate() {
     Stickman* s = stickman.get();
     if (!s || !movement || !target_ || !target_->torso || !s->torso || !s->isAlive()) return;
+    // No blows or shots wasted on a corpse: the next decision finds another enemy.
+    if (!target_->isAlive()) {
+        movement->StopAttack();
+        return;
+    }
     Weapon* w = HeldWeapon();
     if (!w || w->type == WEAPON_TYPE::MEELE) {
         CheckToAttack();
@@ -563,6 +586,9 @@ void StickmanAI::FixedUpdate() {
     }
     Vector3 hand = s->Holder->transform()->position();
     Vector3 toEnemy = target_->torso->position() - hand;
+    // Harder bots aim a flame stream low, at the legs, where it catches (flameAimLift).
+    if (w->gType == GUN_TYPE::FLAME)
+        toEnemy.y += toEnemy.magnitude() * BotTuning::ByDifficulty(BotTuning::Shared().flameAimLift, diffculty);
     float u = Random::Range(-10.0f, 10.0f) * BotTuning::ByDifficulty(BotTuning::Shared().aimSpread, diffculty);
     movement->aim({toEnemy.x, toEnemy.y + u});
     ai::Burst burst{burstCooldown, burstCount};

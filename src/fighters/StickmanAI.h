@@ -103,6 +103,7 @@ private:
     bool TargetIsFighter() const;
     void Evade(bool headroom);
     bool CheckToAttack();
+    bool AimSettled() const;
     void ReadEnemyStrike();
     void UpdatePatience(float dt);
 

@@ -1,6 +1,9 @@
 #include "fighters/Weapon.h"
 
+#include <cmath>
+
 #include "data/GameConfig.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -49,6 +52,29 @@ void Weapon::Awake() {
 void Weapon::Update() {
     if (!laserAttacking) return;
     if (rules::LaserUpkeep(timeDelayZ, currentNumRounds, Time::deltaTime(), attackDelay)) StopAttack();
+}
+
+void Weapon::SetDrawLift(int lift) {
+    int delta = lift - drawLift_;
+    if (delta == 0) return;
+    for (RenderComponent* r : gameObject()->GetComponentsInChildren<RenderComponent>(true)) r->sortingOrder += delta;
+    drawLift_ = lift;
+}
+
+void Weapon::FixedUpdate() {
+    if (!holder) Topple();
+}
+
+void Weapon::Topple() {
+    Rigidbody* rb = rigidBody.get();
+    if (!rb || rb->isKinematic()) return;
+    constexpr float kRestSpeed = 0.4f, kUpright = 25;
+    if (rb->velocity().magnitude() > kRestSpeed || std::fabs(rb->angularVelocity().z) > 0.5f) return;
+    // The weapon's length lies along its y axis: upright when that axis is within 25 degrees of vertical.
+    float angle = std::fmod(std::fabs(rb->rotation()), 180.0f);
+    if (angle > kUpright && angle < 180 - kUpright) return;
+    float side = rb->rotation() >= 0 ? 1.0f : -1.0f;
+    rb->SetAngularVelocity({0, 0, 2.5f * side});
 }
 
 void Weapon::OnCollisionEnter(const Collision& collision) {
@@ -103,6 +129,7 @@ void Weapon::Joint(StickmanHolder* h) {
     if (!h || connectingJoint) return;
     holder = h;
     Stickman* s = HolderStickman();
+    SetDrawLift(s ? s->drawLift() : 0);
     for (auto& c : cols)
         if (c) c->SetEnabled(false);
     if (s) s->SetIngnoreColliders(RawCols(), true);
@@ -139,6 +166,7 @@ void Weapon::Joint(StickmanHolder* h) {
 
 void Weapon::DisJoint() {
     if (!connectingJoint) return;
+    SetDrawLift(0);
     Ref<StickmanHolder> oldHand = holder;
     Ref<Stickman> oldHolder = HolderStickman();
     StartCoroutine(RepickDelay(oldHand, oldHolder));

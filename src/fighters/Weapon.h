@@ -82,9 +82,16 @@ public:
 
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
+    // Draws in its holder's band (see Stickman::LiftDrawOrder); 0 when free.
+    void SetDrawLift(int lift);
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    // A free weapon that came to rest balanced on its tip or grip tips over and lies down.
+    void Topple();
+    int drawLift_ = 0;
+
     std::vector<engine::Collider*> RawCols() const;
     void Fire(float offset, float angle, bool launch);
     engine::Routine RepickDelay(engine::Ref<StickmanHolder> oldHand, engine::Ref<Stickman> oldHolder);

@@ -38,7 +38,10 @@ nlohmann::json DumpWeapons() {
             for (size_t i = 0; i < fighters.size(); ++i)
                 if (fighters[i] == s) holder = static_cast<int>(i);
         Vector3 p = w->transform()->position();
-        list.push_back({{"id", w->id}, {"holder", holder}, {"pos", nlohmann::json::array({p.x, p.y})}});
+        list.push_back({{"id", w->id},
+                        {"holder", holder},
+                        {"pos", nlohmann::json::array({p.x, p.y})},
+                        {"rot", w->transform()->rotation()}});
     }
     return list;
 }

@@ -16,6 +16,7 @@
 #include "fighters/StickmanMovement.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/GameMusicPlayer.h"
+#include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/IngameUIController.h"
 #include "gameplay/SupplyBox.h"
@@ -328,6 +329,8 @@ void GameplayController::OnPlayerDie(Stickman* s, Stickman* attacker) {
             }
             return;
         }
+        // The last kill of a wave or of the run plays in slow motion.
+        if (auto* time = GameTimeManager::instance.get()) time->SlowMotionKill();
         if (m == GAME_MODE::ENDLESS || NeedsAnotherWave()) StartNextWave();
         else PostGame(true);
         return;

@@ -19,7 +19,12 @@
 #include "screens/MenuPanels.h"
 #include "screens/MenuUI.h"
 #include "screens/SaleOffUI.h"
+#include "screens/TutorialMenu.h"
 #include "screens/VisualMenu.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "gameplay/TutorialPointer.h"
 #include "services/ServiceObjects.h"
 
 namespace screens {
@@ -79,6 +84,36 @@ void BuildDemoFight(MenuUI* ui) {
     Block(visual->transform(), "Wall Right", {15, 14}, {3, 40}, stone);
     ui->mVisual = visual;
 }
+// A first-time player sees the way in: the buttons of the main panel that lead elsewhere are
+// dimmed and a hand points at the way into the first level.
+void BuildTutorialMenu(GameObject* root, MenuUI* ui) {
+    auto* tm = root->AddComponent<TutorialMenu>();
+    tm->scrview = ui->worldScrollView;
+    if (!ui->menuPanel) return;
+    GameObject* way = nullptr;
+    for (UIButton* b : ui->menuPanel->GetComponentsInChildren<UIButton>(true)) {
+        const std::string& name = b->gameObject()->name;
+        if (name == "ButtonContinue") way = b->gameObject();
+        // The ways into the first level and out of the game stay open.
+        if (name == "ButtonContinue" || name == "ButtonSelectLevels" || name == "ButtonExit") continue;
+        for (UIWidget* w : b->gameObject()->GetComponentsInChildren<UIWidget>(true)) tm->tutWidget.push_back(w);
+    }
+    if (!way) return;
+    GameObject* hand = GameObject::Create("TutorialHand", ui->menuPanel->transform());
+    hand->transform()->localPosition = way->transform()->localPosition + Vector3{220, -30, 0};
+    auto* sprite = hand->AddComponent<UISprite>();
+    sprite->spriteName = "hand";
+    sprite->SetSize({90, 90});
+    sprite->depth = 20;
+    auto* tap = hand->AddComponent<TweenScale>();
+    tap->from = {1.2f, 1.2f, 1};
+    tap->to = {0.9f, 0.9f, 1};
+    tap->duration = 0.5f;
+    tap->style = TweenStyle::PingPong;
+    hand->AddComponent<gameplay::TutorialPointer>()->starter = tap;
+    hand->SetActive(false);
+    tm->masks.push_back(hand);
+}
 }  // namespace
 
 void BuildMenuScene(Scene&) {
@@ -105,6 +140,7 @@ void BuildMenuScene(Scene&) {
     BuildMenuHeroShop(t, ui);
     SaleOffUI::Build(t);
     BuildMenuCoinBar(t);
+    BuildTutorialMenu(root, ui);
 }
 
 }  // namespace screens

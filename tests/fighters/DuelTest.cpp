@@ -15,3 +15,18 @@ TEST(DuelTest, TheHarderBotWinsClearlyMore) {
     EXPECT_GE(t.winsA, 2 * t.winsB) << t.winsA << " to " << t.winsB << ", " << t.draws << " draws";
     EXPECT_LE(t.draws, 3);
 }
+
+// A fighter that only holds the attack key beats the easiest bots, and the hardest beat it: they
+// read its strikes (guard up), strike back after them and do not stand off for long.
+TEST(DuelTest, AButtonMasherBeatsEasyBotsAndLosesToHardOnes) {
+    if (engine::Resources::root().empty()) engine::Resources::SetRoot(RAGBRAWL_SOURCE_ASSETS);
+    fighters::DuelSetup setup;
+    setup.opponent = fighters::DuelOpponent::HoldAttack;
+    setup.difficultyA = 0;
+    fighters::DuelTally easy = fighters::RunDuels(setup, 6, 1);
+    EXPECT_GE(easy.winsB, 5) << "the masher wins " << easy.winsB << " of 6 against difficulty 0";
+    setup.difficultyA = 3;
+    fighters::DuelTally hard = fighters::RunDuels(setup, 6, 1);
+    EXPECT_GE(hard.winsA, 5) << "difficulty 3 wins " << hard.winsA << " of 6 against the masher";
+    EXPECT_LT(hard.longestStandOff, 8);
+}

@@ -49,6 +49,30 @@ TEST_F(StickmanAITest, AReadyBotWalksToAnIdlePlayerAndHurtsItWithinAMinute) {
     }
 }
 
+// A bot whose enemy dies stops striking the body and turns to the nearest fighter of another
+// team left; against an idle enemy it never holds off for long (patience ends a stand-off).
+TEST_F(StickmanAITest, NoBlowsOnACorpseTheNextEnemyIsTakenAndStandOffsEnd) {
+    Stickman* victim = Fighter(4, 0);
+    Stickman* bot = Fighter(0, 1);
+    Stickman* other = Fighter(-14, 2);
+    StickmanAI* ai = StickmanAI::AddTo(bot, victim, 3, true);
+    RunFor(0.6f);
+    victim->TakeDamage(nullptr, 9999, nullptr);
+    int strikes = 0;
+    bool wasStriking = false;
+    for (int i = 0; i < static_cast<int>(0.5f / weapontest::kFrame); ++i) {
+        Frames(1);
+        if (ai->TargetStickman() != victim) break;
+        bool striking = bot->movement->nonWeaponAttack;
+        if (striking && !wasStriking) ++strikes;
+        wasStriking = striking;
+    }
+    EXPECT_EQ(strikes, 0) << "strikes on the dead fighter";
+    ASSERT_TRUE(RunUntil(2, [&] { return ai->TargetStickman() == other; })) << "the fighter of team 2 is the next enemy";
+    // Idle enemy: the bot is hurting it within its patience and a commitment, not holding off for good.
+    EXPECT_TRUE(RunUntil(8, [&] { return other->currentHealth < other->maxHealth; }));
+}
+
 TEST_F(StickmanAITest, RangedBotsFireInBurstsAndHit) {
     for (const char* name : {"pistol", "rifle", "shotgun", "flamethrower", "lasergun", "rocketlauncher", "sniper"}) {
         Stickman* player = Fighter(-12, 0, 1000);

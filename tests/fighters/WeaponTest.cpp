@@ -62,6 +62,27 @@ TEST_F(WeaponTest, EveryTemplateHasPictureThenGlowAndGlowsWhenFree) {
     for (Weapon* w : Engine::current().FindObjectsOfType<Weapon>()) EXPECT_TRUE(w->sang->activeSelf()) << w->weaponName;
 }
 
+// Dropped point-first, a weapon does not stay standing on its tip: it tips over and lies still.
+TEST_F(WeaponTest, ADroppedWeaponTopplesAndSettlesLying) {
+    std::vector<Weapon*> dropped;
+    float x = -20;
+    for (const char* name : {"sword", "hammer", "spear", "shotgun", "rocketlauncher"}) {
+        dropped.push_back(WeaponBuilder::BuildNamed(name, {x, 6, 0}));
+        x += 9;
+    }
+    RunFor(4);
+    std::vector<Vector3> at;
+    for (Weapon* w : dropped) {
+        float angle = std::fmod(std::fabs(w->rigidBody->rotation()), 180.0f);
+        EXPECT_GT(angle, 45) << w->weaponName << " still stands";
+        EXPECT_LT(angle, 135) << w->weaponName << " still stands";
+        at.push_back(w->transform()->position());
+    }
+    RunFor(1);
+    for (size_t i = 0; i < dropped.size(); ++i)
+        EXPECT_LT(Vector3::Distance(dropped[i]->transform()->position(), at[i]), 0.05f) << dropped[i]->weaponName << " settled";
+}
+
 TEST_F(WeaponTest, PickedUpByTouchHeldOnASpringAndLetGoWithAGlowLater) {
     Stickman* s = Fighter(0, 0);
     RunFor(0.5f);

@@ -218,7 +218,10 @@ TEST_F(GameplayTest, ALevelOfTwoLayoutsSlidesTheSecondInAtTheWaveChange) {
     Play(gc);
     Kill(Bots(gc)[0]);
     Frames(1);
-    RunFor(0.8f + 0.65f + 0.6f);  // two waits of 0.65 s and the 0.5 s slide
+    // 0.75 s to the transition, two waits of 0.65 s and the 0.5 s slide, slowed by the kill.
+    int frames = 0;
+    for (; frames < 600 && Bots(gc).empty(); ++frames) Frames(1);
+    EXPECT_GT(frames, 2.4f * 60) << "the new wave came before the slide could end";
     EXPECT_EQ(gc->currentLayout()->prefabID, ids[1]);
     EXPECT_EQ(gc->mapController->playingwave, 2);
     EXPECT_EQ(Bots(gc).size(), 1u) << "the wave-2 bot arrives with the new layout";

@@ -1,6 +1,7 @@
 // The menu scene through the game binary: panels, navigation, layout, clocks and saves.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "screens/MenuRun.h"
@@ -178,9 +179,12 @@ TEST(MenuScreensTest, WorldsListCentresTheFurthestWorldOrTheFirstDuringTheTutori
     } cases[] = {{-1, 3}, {0, 0}};
     for (const Case& c : cases) {
         MenuRun game;
+        // A player who has not done the first tutorial is in it (the menu clears the step once it is done).
         game.Setup(std::string(kPlayer) + "; kv set CurrentHighestWorld 3 int; kv set GameTutorial " +
-                   std::to_string(c.tutorial) + " int");
-        auto run = game.Run("frames 12; press ButtonLater; press ButtonSelectLevels; wait 1; dump");
+                   std::to_string(c.tutorial) + " int; kv set TutorialFirstTime " + (c.tutorial < 0 ? "1" : "0") + " int");
+        // The sale-off offer waits until the first tutorial is done.
+        std::string later = c.tutorial < 0 ? "press ButtonLater; " : "";
+        auto run = game.Run("frames 12; " + later + "press ButtonSelectLevels; wait 1; dump");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(LastMenu(run.out)["centredWorld"], c.centred) << "tutorial step " << c.tutorial;
     }
@@ -215,3 +219,33 @@ TEST(MenuScreensTest, DailyMissionClaimsPayEveryReachedStage) {
     EXPECT_TRUE(dumps[3]["menu"]["missions"]["goals"][0]["done"].get<bool>());
     EXPECT_TRUE(widget(dumps[3], "Grid/Mission1/Prog").is_null());
 }
+
+namespace menutest {
+namespace {
+
+// The first-time menu: only the ways into the first level and out of the game take presses.
+TEST(MenuScreensTest, AFirstTimePlayerSeesTheWayInAndTheRestDimmed) {
+    struct Case {
+        const char* setup;
+        bool dimmed;
+    } cases[] = {{"kv set TutorialFirstTime 0 int", true}, {kPlayer, false}};
+    for (const Case& c : cases) {
+        MenuRun game;
+        game.Setup(c.setup);
+        auto run = game.Run("frames 12; widgets");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::map<std::string, bool> enabled;
+        for (const std::string& line : testsupport::Lines(run.out))
+            if (!line.empty() && line[0] == '{') {
+                json w = json::parse(line);
+                if (w.contains("enabled")) enabled[w["path"]] = w["enabled"];
+            }
+        EXPECT_TRUE(enabled["MenuUI/MenuPanel/ButtonContinue"]) << c.setup;
+        EXPECT_TRUE(enabled["MenuUI/MenuPanel/ButtonExit"]) << c.setup;
+        EXPECT_EQ(enabled["MenuUI/MenuPanel/ButtonEndless"], !c.dimmed) << c.setup;
+        EXPECT_EQ(enabled["MenuUI/MenuPanel/ButtonLuckySpin"], !c.dimmed) << c.setup;
+    }
+}
+
+}  // namespace
+}  // namespace menutest

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/hazards/HazardTouch.h"
+#include "gameplay/hazards/SpikeBall.h"
 
 namespace gameplay::hazards {
 using namespace engine;
@@ -12,6 +13,7 @@ void CauGai::StartSwing() {
         rb->SetKinematic(false);
         rb->WakeUp();
     }
+    for (SpikeBall* spikes : gameObject()->GetComponentsInChildren<SpikeBall>()) spikes->gameObject()->tag = "Damage";
     if (!swinging_) PlayHazardSound(gameObject(), "creak", 0.7f);
     swinging_ = true;
 }

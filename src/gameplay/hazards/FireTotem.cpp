@@ -37,6 +37,7 @@ void FireTotem::Update() {
     for (auto& g : glow)
         if (g) g->color = c;
     if (embers) embers->rateOverTime = emberRate * f;
+    if (danger && danger->enabled() != (f > 0.5f)) danger->SetEnabled(f > 0.5f);
 }
 
 void FireTotem::DumpState(nlohmann::json& j) const {

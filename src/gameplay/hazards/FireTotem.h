@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "gameplay/hazards/Hazard.h"
@@ -23,6 +24,7 @@ public:
     std::vector<engine::Ref<engine::ShapeRenderer>> glow;
     engine::Color glowDim, glowLit;
     engine::Ref<engine::ParticleSystem> embers;
+    engine::Ref<engine::Collider> danger;  // tagged "Damage" while the flame is up
     float emberRate = 40;
 
     bool lit() const { return tweener && tweener->tweenFactor() >= 0.99f; }

@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanPart.h"
@@ -13,6 +14,8 @@ using namespace engine;
 void Ground::OnCollisionEnter(const Collision& collision) {
     auto* part = collision.gameObject ? collision.gameObject->GetComponent<fighters::StickmanPart>() : nullptr;
     if (!part || !part->stickman) return;
+    if (lastDust_ >= 0 && Time::time() - lastDust_ < dustGap) return;
+    lastDust_ = Time::time();
     Vector3 at = collision.contactCount > 0 ? collision.GetContact(0).point : part->transform()->position();
     ++dust_;
     if (auto* particles = GameParticlesManager::instance.get()) particles->ShowRunParticle(at);

@@ -44,7 +44,7 @@ nlohmann::json DumpHazards() {
 void RegisterHazardCommands() {
     Console& c = Console::instance();
     c.Register("hazard", "hazard " + KindList() + " X Y [JSON]",
-               "put a hazard at (X, Y); JSON sets its fields, e.g. {\"width\": 5, \"damage\": 20}",
+               "put a hazard at (X, Y); JSON, in single quotes, sets its fields: '{\"width\": 5, \"damage\": 20}'",
                [](const CommandArgs& a) {
                    a.Expect(3, 100, "hazard KIND X Y [JSON]");
                    std::string kind = a.Str(0, "KIND");

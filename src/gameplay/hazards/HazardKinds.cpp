@@ -86,7 +86,7 @@ void BuildSpikes(GameObject* root, const SpikesDef& d) {
 }
 
 void BuildBomb(GameObject* root, const BombDef& d) {
-    root->tag = "Damage";
+    // Untagged: walking past or into a bomb is safe, only a hard knock sets it off.
     root->layer = Layers::NameToLayer("Default");
     auto* body = root->AddComponent<Rigidbody>();
     body->SetMass(d.mass);

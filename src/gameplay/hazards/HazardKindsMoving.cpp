@@ -135,10 +135,8 @@ void BuildSwing(GameObject* root, const SwingDef& d) {
     auto* box = log->AddComponent<BoxCollider>();
     // The spikes' tips belong to the log's reach.
     box->size = {d.size.x, d.size.y + (d.damage > 0 ? 0.6f : 0.0f), 1};
-    if (d.damage > 0) {
-        log->tag = "Damage";
-        log->AddComponent<SpikeBall>()->damage = d.damage;
-    }
+    // Held up high the log is harmless; it is tagged "Damage" when it is let go.
+    if (d.damage > 0) log->AddComponent<SpikeBall>()->damage = d.damage;
     auto* wood = art::Rect(log->transform(), {0, 0}, d.size, art::Hex("#7a5230"), art::kMid + 1, d.size.y * 0.4f);
     art::Outline(wood, art::Hex("#2e1d10"), 0.07f);
     art::Rect(log->transform(), {0, d.size.y * 0.15f}, {d.size.x * 0.9f, d.size.y * 0.12f}, art::Hex("#94673f"),

@@ -43,7 +43,6 @@ void Tongue(Transform* parent, float x, float width, float height, Color c, int 
 }  // namespace
 
 void BuildFireTotem(GameObject* root, const FireTotemDef& d) {
-    root->tag = "Damage";
     root->layer = Layers::NameToLayer("Ignore Raycast");
     auto* zone = root->AddComponent<BoxCollider>();
     zone->isTrigger = true;
@@ -80,6 +79,14 @@ void BuildFireTotem(GameObject* root, const FireTotemDef& d) {
     Tongue(f, 0, d.reach.x * 0.9f, d.reach.y, art::Hex("#ff4d00d0"), art::kFront);
     Tongue(f, -d.reach.x * 0.18f, d.reach.x * 0.5f, d.reach.y * 0.75f, art::Hex("#ff9a1fe0"), art::kFront + 1);
     Tongue(f, d.reach.x * 0.12f, d.reach.x * 0.35f, d.reach.y * 0.5f, art::Hex("#ffe36ef0"), art::kFront + 2);
+    // Bots keep away from a burning flame only; a cold totem is safe to pass.
+    GameObject* danger = art::Piece(root->transform(), "danger", {0, d.height + d.reach.y * 0.5f});
+    danger->tag = "Damage";
+    auto* dangerZone = danger->AddComponent<BoxCollider>();
+    dangerZone->isTrigger = true;
+    dangerZone->size = {d.reach.x, d.reach.y, 1};
+    dangerZone->SetEnabled(false);
+    totem->danger = dangerZone;
     auto* tween = flame->AddComponent<TweenScale>();
     tween->from = {1, 0.04f, 1};
     tween->to = {1, 1, 1};

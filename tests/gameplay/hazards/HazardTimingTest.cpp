@@ -1,5 +1,6 @@
 // The timed hazards keep their clocks: the laser's beam cycle and reach, the fire totem's
-// half-second checks, the roller's late start, the bomb's trigger force and the rising water.
+// half-second checks, the roller's late start, the bomb's trigger force, the rising water and
+// the dust of the ground.
 #include <gtest/gtest.h>
 
 #include "HazardArena.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/hazards/Bomb.h"
 #include "gameplay/hazards/FireTotem.h"
+#include "gameplay/hazards/Ground.h"
 #include "gameplay/hazards/Laser.h"
 #include "gameplay/hazards/SpikeRoller.h"
 #include "gameplay/hazards/WaterUpDown.h"
@@ -101,6 +103,15 @@ TEST_F(HazardTimingTest, WaterRisesAndFallsOverItsPeriod) {
     EXPECT_NEAR(water->transform()->position().y, 2, 0.05f);
     RunFor(2);
     EXPECT_NEAR(water->level(), 0, 0.05f);
+}
+
+TEST_F(HazardTimingTest, AFighterLandingOnTheGroundRaisesDustAtMostTenTimesASecond) {
+    GameObject* floor = Block("ground high", {60, -1, 0}, {20, 2, 1});
+    auto* ground = floor->AddComponent<Ground>();
+    FighterAt(60, 6);
+    RunFor(2);
+    EXPECT_GT(ground->dustShown(), 0);
+    EXPECT_LE(ground->dustShown(), 20);
 }
 
 }  // namespace

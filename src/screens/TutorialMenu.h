@@ -1,0 +1,28 @@
+#pragma once
+// Dims the menu for a first-time player: every button but the way into the first level is
+// greyed out and does not take presses, the world list does not scroll, and the coin display
+// fades, until the first tutorial is done.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine { class UIScrollView; }
+
+namespace screens {
+
+class TutorialMenu : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::UIWidget>> tutWidget;
+    std::vector<engine::Ref<engine::GameObject>> masks;
+    engine::Ref<engine::UIScrollView> scrview;
+    bool dimmed = false;
+
+    void Start() override;
+    void StartTutorial();
+    void StopTutorial();
+};
+
+}  // namespace screens
