@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SandboxDirector.h"
-#include "app/SandboxKeyboard.h"
 #include "app/SandboxScene.h"
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
@@ -21,6 +20,7 @@
 #include "gameplay/LayoutBuilder.h"
 #include "gameplay/LayoutLibrary.h"
 #include "gameplay/MapPrefab.h"
+#include "input/InputController.h"
 
 namespace app {
 using namespace engine;
@@ -99,7 +99,8 @@ CommandResult Layout(const CommandArgs& a) {
     const auto& pool = fighters::WeaponLibrary::instance().pool();
     for (size_t i = 0; i < m->weaponsSpawnPosition.size() && !pool.empty(); ++i)
         fighters::WeaponBuilder::BuildById(pool[i % pool.size()].id, m->weaponsSpawnPosition[i]->position());
-    if (auto* keys = Engine::current().FindObjectOfType<SandboxKeyboard>()) keys->player = player;
+    if (auto* controls = Engine::current().FindObjectOfType<input::InputController>())
+        controls->currentStickmanMovement = player ? player->movement : engine::Ref<fighters::StickmanMovement>();
     if (!play) FrameBounds(*m);
     return CommandResult::Ok();
 }

@@ -5,7 +5,6 @@
 
 #include "app/LayoutPreview.h"
 #include "app/SandboxDirector.h"
-#include "app/SandboxKeyboard.h"
 #include "app/SandboxSystems.h"
 #include "data/GameConfig.h"
 #include "engine/console/Console.h"
@@ -18,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/ui/UIRoot.h"
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
@@ -35,6 +35,8 @@
 #include "gameplay/WorldBackdrop.h"
 #include "gameplay/WorldPalette.h"
 #include "gameplay/hazards/HazardCommands.h"
+#include "input/InputController.h"
+#include "input/PlayerControlsBuilder.h"
 
 namespace app {
 using namespace engine;
@@ -287,7 +289,14 @@ void BuildSandboxScene(Scene&) {
     Block("Platform", {16, 8}, {10, 1.2f}, Color::FromBytes(120, 104, 88));
 
     auto* player = SpawnSandboxFighter(0, false);
-    GameObject::Create("Keyboard")->AddComponent<SandboxKeyboard>()->player = player;
+    // The player's controls as in a level, read from keys and pads; the on-screen sticks are
+    // built but put away, so the sandbox pictures show the fight alone.
+    GameObject* ui = GameObject::Create("Controls");
+    ui->AddComponent<UIRoot>();
+    GameObject* onScreen = GameObject::Create("OnScreen", ui->transform());
+    input::InputController* controls = input::BuildPlayerControls(onScreen->transform(), ui->transform());
+    controls->currentStickmanMovement = player->movement;
+    onScreen->SetActive(false);
 }
 
 void RegisterSandboxScene(SceneManager& scenes) {

@@ -6,6 +6,7 @@
 #include "gameplay/GameplayCommands.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/TutorialScene.h"
+#include "screens/IngameHudCommands.h"
 #include "screens/LoadingScene.h"
 #include "screens/MenuCommands.h"
 #include "screens/MenuScene.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     if (!commands) {
         screens::RegisterMenuCommands();
         gameplay::RegisterGameplayCommands();
+        screens::RegisterIngameHudCommands();
         commands = true;
     }
     // Developer scenes.

@@ -28,8 +28,8 @@
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/TutorialController.h"
+#include "screens/IngameUIController.h"
 
 namespace fighters {
 using namespace engine;
@@ -37,7 +37,7 @@ using namespace engine;
 namespace {
 gameplay::GameplayController* Controller() { return gameplay::GameplayController::instance.get(); }
 
-gameplay::IngameUIController* Hud() {
+screens::IngameUIController* Hud() {
     auto* gc = Controller();
     return gc ? gc->ingameUI.get() : nullptr;
 }

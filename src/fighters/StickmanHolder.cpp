@@ -10,7 +10,7 @@
 #include "fighters/StickmanPart.h"
 #include "fighters/Weapon.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
+#include "screens/IngameUIController.h"
 
 namespace fighters {
 using namespace engine;
@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 Stickman* OwnerOf(const Ref<StickmanPart>& part) { return part ? part->stickman.get() : nullptr; }
 
-gameplay::IngameUIController* Hud() {
+screens::IngameUIController* Hud() {
     auto* gc = gameplay::GameplayController::instance.get();
     return gc ? gc->ingameUI.get() : nullptr;
 }

@@ -33,14 +33,16 @@ class UILabel;
 namespace input {
 class InputController;
 }
+namespace screens {
+class HeroHelpUI;
+class IngameUIController;
+class PanelContinueEndless;
+}  // namespace screens
 
 namespace gameplay {
 
 class CameraFollow;
-class IngameUIController;
 class MapPrefab;
-class PanelContinueEndless;
-class HeroHelpUI;
 class TutorialController;
 
 class GameplayController : public engine::Component {
@@ -57,9 +59,9 @@ public:
     engine::Ref<engine::GameObject> joyButtons, groupItem, timeGroup, killGroup;
     engine::Ref<engine::GameObject> instantKillObject;
     engine::Ref<Map> mapController;
-    engine::Ref<IngameUIController> ingameUI;
-    engine::Ref<PanelContinueEndless> pcontinue;
-    engine::Ref<HeroHelpUI> helpUI;
+    engine::Ref<screens::IngameUIController> ingameUI;
+    engine::Ref<screens::PanelContinueEndless> pcontinue;
+    engine::Ref<screens::HeroHelpUI> helpUI;
     uint32_t supplyBoxMask = 0;
 
     // --- run state ---
@@ -97,6 +99,9 @@ public:
 
     // --- derived ---
     GAMEPLAY_STATE State() const { return state_; }
+    // The run's result is in (PostGame ran); nothing restarts its clock or countdown until the
+    // next preparation.
+    bool runDecided() const { return runDecided_; }
     int currentTotalEnemyHealth() const;
     float percentEnemyHealth() const;
     data::GAME_MODE mode() const;
@@ -193,6 +198,7 @@ private:
     void SpawnTutorialBot(TutorialController& tutorial);
 
     GAMEPLAY_STATE state_ = GAMEPLAY_STATE::NONE;
+    bool runDecided_ = false;
     engine::Ref<MapPrefab> endlessLayout_;
     std::string buildError_;
 };

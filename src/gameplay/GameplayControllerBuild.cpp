@@ -18,12 +18,12 @@
 #include "fighters/WeaponLibrary.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/LayoutBuilder.h"
 #include "gameplay/LayoutLibrary.h"
 #include "gameplay/MapPrefab.h"
 #include "gameplay/TutorialController.h"
 #include "gameplay/WorldBackdrop.h"
+#include "screens/IngameUIController.h"
 
 namespace gameplay {
 using namespace engine;

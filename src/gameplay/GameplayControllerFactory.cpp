@@ -16,7 +16,7 @@
 #include "fighters/StickmanSprite.h"
 #include "fighters/WeaponBuilder.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
+#include "screens/IngameUIController.h"
 
 namespace gameplay {
 using namespace engine;

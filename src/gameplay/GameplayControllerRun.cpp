@@ -18,11 +18,11 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/SupplyBox.h"
 #include "gameplay/TutorialController.h"
 #include "gameplay/hazards/CauGai.h"
 #include "services/BridgeController.h"
+#include "screens/IngameUIController.h"
 
 namespace gameplay {
 using namespace engine;
@@ -117,6 +117,7 @@ void GameplayController::PrepareNewGame() {
     }
     coinsEarned = 0;
     runKills = 0;
+    runDecided_ = false;
     resultStars = -1;
     lastWin = false;
     CreateEvironment();
@@ -193,6 +194,7 @@ void GameplayController::ResumeGame() {
 // --- countdown and clock ----------------------------------------------------------------------
 
 void GameplayController::StartCount() {
+    if (runDecided_) return;
     if (ingameUI && ingameUI->dropButton) ingameUI->dropButton->SetActive(controlStickman && controlStickman->HasWeapon());
     FreezeAll(true);
     timeCount = 3;
@@ -255,6 +257,8 @@ void GameplayController::startAfterCount() {
 }
 
 void GameplayController::StartGameTime() {
+    // A closing panel (the endless continue after its timeout) must not wake a finished run.
+    if (runDecided_) return;
     CancelInvoke("CountGameTime");
     InvokeRepeating("CountGameTime", 0, 1, [this] { CountGameTime(); });
 }
@@ -357,6 +361,8 @@ void GameplayController::KillOneEnemy(Stickman* caller) {
 // --- the result -------------------------------------------------------------------------------
 
 void GameplayController::PostGame(bool win) {
+    if (runDecided_) return;  // a run ends once
+    runDecided_ = true;
     lastWin = win;
     Show(joyButtons, false);
     CancelInvoke("CountGameTime");

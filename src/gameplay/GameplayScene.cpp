@@ -16,11 +16,14 @@
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/IngameUIController.h"
 #include "gameplay/Map.h"
 #include "gameplay/WorldBackdrop.h"
+#include "gameplay/TutorialController.h"
+#include "screens/HeroHelpUI.h"
+#include "screens/IngameUIController.h"
 #include "gameplay/hazards/HazardBuilder.h"
 #include "engine/core/Log.h"
+#include "screens/IngameHudBuilder.h"
 #include "services/ServiceObjects.h"
 
 namespace gameplay {
@@ -40,7 +43,23 @@ void EnsureMusicPlayer() {
 }  // namespace
 
 void BuildGameplayHud(GameplayController* gc) {
-    gc->ingameUI = GameObject::Create("HUD")->AddComponent<IngameUIController>();
+    screens::IngameUIController* hud = screens::BuildIngameHud(gc);
+    if (!hud || dynamic_cast<TutorialController*>(gc)) return;
+    // After the third loss in a row the player is offered a hero for the next try; a watched
+    // video lends it and plays the level again.
+    screens::HeroHelpUI* help = screens::HeroHelpUI::Build(hud->transform());
+    gc->helpUI = help;
+    Ref<GameplayController> controller = gc;
+    help->helpMeNow = [controller](int heroId) {
+        if (!controller) return;
+        controller->ineedhelp = true;
+        controller->helpHeroID = heroId;
+        controller->Restart();
+    };
+    Ref<screens::HeroHelpUI> offer = help;
+    gc->OnHelpHeroOffer.Add([offer] {
+        if (offer) offer->ShowHeroHelp();
+    }, help);
 }
 
 void BuildGameplayScene(Scene&) {

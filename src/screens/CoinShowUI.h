@@ -1,14 +1,13 @@
 #pragma once
-// The coin counter: shows the balance, runs the shown number to a new balance in about a fifth
-// of a second, and approves or refuses every coin purchase. A purchase passes only when the
-// balance is strictly greater than the price; the caller takes the coins itself.
+// The coin counter: it shows the stored coins, runs its number up or down to a new balance in
+// about a fifth of a second, and is the one gate every coin purchase goes through. A refused
+// purchase shakes the coin icon and plays the not-enough sound; it never changes the balance.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class UILabel;
-class TweenRotation;
-}  // namespace engine
+#include "engine/core/Tween.h"
+#include "engine/ui/UILabel.h"
 
 namespace screens {
 
@@ -18,25 +17,26 @@ public:
 
     engine::Ref<engine::UILabel> lbCoin;
     int coinShow = 0;
-    int upCoinAmount = 0;  // coins per second of the running count
+    int upCoinAmount = 1;
     engine::Ref<engine::TweenRotation> twCoin;
+    // Refusals since the counter was made (the console and tests read it).
+    int refusals = 0;
 
-    // Refuses with a shake of the icon and the not-enough sound.
+    // True when price < the stored coins. The caller subtracts the price itself.
     bool CheckEnoughCoin(int price);
-    void ShowCoinLabel(int coin);
-
-    // The counter of the running scenes, or a plain balance check when none is up.
+    // The counter's check when one exists; the plain rule (without feedback) otherwise.
     static bool Check(int price);
+    void ShowCoinLabel(int coin);
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    void OnCoinChanged(int coin);
-    uint64_t token_ = 0;
-    bool subscribed_ = false;
+    void OnChangeCoin(int coin);
+    uint64_t coinToken_ = 0;
 };
 
 }  // namespace screens

@@ -19,6 +19,8 @@
 #include "engine/ui/UIPath.h"
 #include "engine/ui/UISpace.h"
 #include "engine/ui/UISystem.h"
+#include "fighters/Stickman.h"
+#include "fighters/StickmanAI.h"
 #include "screens/CoinShowUI.h"
 #include "screens/DailyMissionPanel.h"
 #include "screens/FPSDisplay.h"
@@ -73,7 +75,20 @@ json DumpMenu() {
         out["heroShop"] = {{"hero", h->selectingHero ? h->selectingHero->id : -1},
                            {"usingHero", cfg ? cfg->UsingHero() : -1}};
     if (auto* s = SaleOffUI::instance.get()) out["saleOff"] = {{"hero", s->showID}, {"lastTimeShow", s->lastTimeShow}};
-    if (auto* v = VisualMenu::instance.get()) out["demoRespawns"] = v->respawns;
+    if (auto* v = VisualMenu::instance.get()) {
+        out["demoRespawns"] = v->respawns;
+        json demo = json::array();
+        for (const Ref<fighters::Stickman>& s : {v->stick1, v->stick2}) {
+            if (!s) continue;
+            auto* ai = s->gameObject()->GetComponent<fighters::StickmanAI>();
+            Color c = s->startColor;
+            demo.push_back({{"name", s->gameObject()->name},
+                            {"color", {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)}},
+                            {"difficulty", ai ? ai->diffculty : -1},
+                            {"allyFlag", s->allyFlag}});
+        }
+        out["demo"] = demo;
+    }
     return out;
 }
 

@@ -26,7 +26,11 @@ GameObject* IconButton(Transform* parent, const std::string& name, const std::st
                        const std::string& captionKey, std::function<void()> onClick) {
     UIButton* b = mw::Button(parent, name, "icon nv", pos, {104, 104}, std::move(onClick));
     mw::Sprite(b->transform(), "Icon", icon, {0, 0}, {70, 70}, 4);
-    mw::Caption(b->transform(), "Caption", captionKey, {0, -72}, {138, 30}, 21, kPale, "[b]", 5);
+    // Two lines fit under the icon for the longer translations.
+    UILabel* caption = mw::Caption(b->transform(), "Caption", captionKey, {0, -77}, {140, 40}, 21, kPale, "[b]", 5);
+    // Readable over every world's backdrop, the pale ones too.
+    caption->outlineColor = Color(0.05f, 0.06f, 0.12f, 0.9f);
+    caption->outlineWidth = 2;
     return b->gameObject();
 }
 
@@ -74,7 +78,7 @@ void BuildMenuMainPanel(Transform* root, MenuUI* ui) {
     ui->bestEndless = mw::Label(t, "BestEndless", "", {-390, -184}, {380, 34}, 24, kPale);
 
     // The row of shops and extras along the bottom.
-    float y = -268;
+    float y = -260;
     IconButton(t, "ButtonHeroes", "santa", {-520, y}, "shopheroes", [ui] { ui->ShopHeroes(); });
     IconButton(t, "ButtonBoosters", "heal", {-380, y}, "shopbooster", [ui] { ui->ShopBooster(); });
     GameObject* spin = IconButton(t, "ButtonLuckySpin", "spin wheel", {-240, y}, "lbspinpopuptitle", [] {
@@ -88,9 +92,9 @@ void BuildMenuMainPanel(Transform* root, MenuUI* ui) {
     IconButton(t, "ButtonTutorial", "hand", {40, y}, "tutorial", [ui] { ui->LoadTutorial(); });
 
     // Settings and the services' links at the top right, under the coins; exit at the far end.
-    IconButton(t, "ButtonOptions", "settings", {560, 170}, "options", [ui] { ui->Options(); });
-    IconButton(t, "ButtonRate", "star", {560, 20}, "rate", [ui] { ui->Rate(); });
-    IconButton(t, "ButtonMoreGames", "plus", {560, -130}, "moregames", [ui] { ui->MoreGames(); });
+    IconButton(t, "ButtonOptions", "settings", {560, 185}, "options", [ui] { ui->Options(); });
+    IconButton(t, "ButtonRate", "star", {560, 45}, "rate", [ui] { ui->Rate(); });
+    IconButton(t, "ButtonMoreGames", "plus", {560, -95}, "moregames", [ui] { ui->MoreGames(); });
     IconButton(t, "ButtonExit", "close", {560, y}, "exit", [ui] { ui->Exit(); });
 }
 

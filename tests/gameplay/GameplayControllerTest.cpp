@@ -236,3 +236,26 @@ TEST_F(GameplayTest, ALevelThatCannotBeBuiltSaysWhyInsteadOfAnEmptyArena) {
 }
 
 }  // namespace gameplaytest
+
+namespace gameplaytest {
+
+TEST_F(GameplayTest, AnEndlessRunEndsForGoodWhenTheContinueOfferRunsOut) {
+    auto* gc = Start(nlohmann::json::array({nlohmann::json::array({Level({Bot(true, 0)}, kKillAll)})}), -1, -1,
+                     data::GAME_MODE::ENDLESS);
+    ASSERT_NE(gc->currentLayout(), nullptr);
+    gc->enableAI = false;
+    Play(gc);
+    fighters::Stickman* player = gc->controlStickman.get();
+    player->TakeDamage(nullptr, 1000, nullptr);
+    EXPECT_TRUE(player->isAlive()) << "the lethal hit opens the continue offer instead";
+    EXPECT_TRUE(gc->alreadyShowContinue);
+    RunFor(11);  // the offer's 10 s run out: the player dies and the run is over
+    EXPECT_TRUE(gc->runDecided());
+    EXPECT_FALSE(gc->lastWin);
+    int clock = gc->gameTimeRun;
+    RunFor(5);
+    EXPECT_EQ(gc->gameTimeRun, clock) << "the play clock stays stopped after the result";
+    EXPECT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
+}
+
+}  // namespace gameplaytest

@@ -220,6 +220,23 @@ TEST(MenuScreensTest, DailyMissionClaimsPayEveryReachedStage) {
     EXPECT_TRUE(widget(dumps[3], "Grid/Mission1/Prog").is_null());
 }
 
+TEST(MenuScreensTest, DemoFightersDifferInColourAndShareThreeDifficultyPoints) {
+    for (int seed : {1, 2, 3, 4, 5, 6}) {
+        MenuRun game;
+        auto run = testsupport::RunGame({"--headless", "--seed", std::to_string(seed), "--data-dir",
+                                         (game.data() / "save").string(), "--run", "frames 12; dump; damage 0 999; wait 4; dump"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const json& d : MenuRun::Dumps(run.out, "menu")) {
+            const json& demo = d["menu"]["demo"];
+            ASSERT_EQ(demo.size(), 2u) << "seed " << seed;
+            EXPECT_NE(demo[0]["color"], demo[1]["color"]) << "seed " << seed;
+            EXPECT_EQ(demo[0]["difficulty"].get<int>() + demo[1]["difficulty"].get<int>(), 3) << "seed " << seed;
+            EXPECT_EQ(demo[0]["name"], "Bot1");
+            EXPECT_EQ(demo[1]["allyFlag"], 1);
+        }
+    }
+}
+
 namespace menutest {
 namespace {
 

@@ -159,8 +159,9 @@ void RegisterIconSprites(SpriteRegistry& r) {
     });
     r.Register("left", {64, 64}, [](SpriteCanvas& c) { Symbol(c, Arrow(180)); });
     r.Register("right", {64, 64}, [](SpriteCanvas& c) { Symbol(c, Arrow(0)); });
-    r.Register("up", {64, 64}, [](SpriteCanvas& c) { Symbol(c, Arrow(90)); });
-    r.Register("down", {64, 64}, [](SpriteCanvas& c) { Symbol(c, Arrow(-90)); });
+    // The canvas has y down: a turn of -90 points up.
+    r.Register("up", {64, 64}, [](SpriteCanvas& c) { Symbol(c, Arrow(-90)); });
+    r.Register("down", {64, 64}, [](SpriteCanvas& c) { Symbol(c, Arrow(90)); });
     r.Register("plus", {64, 64}, [](SpriteCanvas& c) { Symbol(c, Union(Box({40, 16}, {60, 84}, 4), Box({16, 40}, {84, 60}, 4))); });
     r.Register("video", {64, 64}, [](SpriteCanvas& c) {
         Badge(c, {50, 50}, 46, C(190, 120, 255), C(110, 40, 200), C(50, 10, 100));

@@ -1,0 +1,72 @@
+#include "input/ControlBindings.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+
+namespace input {
+using engine::Input;
+
+namespace {
+constexpr float kTriggerHeld = 0.5f;
+
+bool PadHeld(const engine::GamepadState& pad, const std::string& name) {
+    if (name == "lefttrigger" || name == "righttrigger") return pad.GetAxis(name) > kTriggerHeld;
+    return pad.GetButton(name);
+}
+
+// The stick of the first pad pushed past the dead zone.
+const engine::GamepadState* PushedPad() {
+    for (int i = 0; i < Input::gamepadCount(); ++i) {
+        const engine::GamepadState* pad = Input::GetGamepad(i);
+        if (!pad) continue;
+        float x = pad->GetAxis("leftx"), y = pad->GetAxis("lefty");
+        if (std::sqrt(x * x + y * y) > ControlBindings::kStickDeadZone) return pad;
+    }
+    return nullptr;
+}
+}  // namespace
+
+const std::vector<ControlBinding>& ControlBindings::Table() {
+    static const std::vector<ControlBinding> table = {
+        {ControlAction::MoveLeft, "move left", {"a", "left"}, {"dpleft"}},
+        {ControlAction::MoveRight, "move right", {"d", "right"}, {"dpright"}},
+        {ControlAction::Jump, "jump", {"w", "space", "up"}, {"a"}},
+        {ControlAction::Down, "down", {"s", "down"}, {"dpdown"}},
+        {ControlAction::Attack, "attack", {"j", "k"}, {"x"}},
+        {ControlAction::Block, "block", {"l"}, {"b"}},
+        {ControlAction::DropWeapon, "drop weapon", {"q"}, {"y"}},
+        {ControlAction::Heal, "heal booster", {"1"}, {"leftshoulder"}},
+        {ControlAction::Shield, "shield booster", {"2"}, {"rightshoulder"}},
+        {ControlAction::Buff, "damage booster", {"3"}, {"lefttrigger"}},
+        {ControlAction::Weapon, "weapon booster", {"4"}, {"righttrigger"}},
+        {ControlAction::BoosterPanel, "booster panel", {"tab"}, {"dpup"}},
+        {ControlAction::Pause, "pause", {"escape", "AC Back"}, {"start"}},
+    };
+    return table;
+}
+
+const ControlBinding& ControlBindings::Of(ControlAction action) { return Table()[static_cast<size_t>(action)]; }
+
+bool ControlBindings::Held(ControlAction action) {
+    const ControlBinding& b = Of(action);
+    for (const std::string& key : b.keys)
+        if (Input::GetKey(key)) return true;
+    for (int i = 0; i < Input::gamepadCount(); ++i)
+        if (const engine::GamepadState* pad = Input::GetGamepad(i))
+            for (const std::string& name : b.pad)
+                if (PadHeld(*pad, name)) return true;
+    return false;
+}
+
+float ControlBindings::StickX() {
+    const engine::GamepadState* pad = PushedPad();
+    return pad ? pad->GetAxis("leftx") : 0;
+}
+
+float ControlBindings::StickY() {
+    const engine::GamepadState* pad = PushedPad();
+    return pad ? -pad->GetAxis("lefty") : 0;  // SDL's y points down
+}
+
+}  // namespace input

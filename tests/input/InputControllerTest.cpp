@@ -1,0 +1,254 @@
+// The player controls driven by keys, pointers and a gamepad, on a real fighter: the commands
+// that reach its movement, and where the fighter goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIPath.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISpace.h"
+#include "engine/ui/UISystem.h"
+#include "fighters/FighterFixture.h"
+#include "fighters/StickmanHolder.h"
+#include "fighters/Weapon.h"
+#include "fighters/WeaponBuilder.h"
+#include "fighters/WeaponLibrary.h"
+#include "input/InputController.h"
+#include "input/PlayerControlsBuilder.h"
+
+namespace {
+using namespace engine;
+using input::InputController;
+
+class ControlsTest : public fightertest::FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        input_ = std::make_unique<InputSystem>();
+        ui_ = std::make_unique<UISystem>();
+        engine_->AddSystem(input_.get());
+        engine_->AddSystem(ui_.get());
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->AddComponent<Camera>()->orthographicSize = 15;
+        cam->transform()->localPosition = {0, 6, -10};
+        GameObject* root = GameObject::Create("UI");
+        root->AddComponent<UIRoot>();
+        c_ = input::BuildPlayerControls(root->transform(), root->transform());
+        player_ = Spawn(0);
+        c_->currentStickmanMovement = player_->movement;
+        Frames(2);
+    }
+    void TearDown() override {
+        engine_->RemoveSystem(ui_.get());
+        engine_->RemoveSystem(input_.get());
+        FighterTest::TearDown();
+    }
+
+    bool Gave(const char* command) const {
+        const auto& list = c_->frameCommands();
+        return std::find(list.begin(), list.end(), command) != list.end();
+    }
+    void Key(const char* name, bool down) {
+        input_->InjectKey(name, down);
+        Frames(1);
+    }
+    // Widget-space centre of a control.
+    Vector2 Centre(const char* path) {
+        Vector2 at;
+        auto found = UIPath::Find(path, true);
+        EXPECT_EQ(found.size(), 1u) << path;
+        EXPECT_TRUE(!found.empty() && ui_->TapCenter(found[0], &at)) << path;
+        return at;
+    }
+    void Pointer(InputEventType type, Vector2 ui, int id) {
+        input_->InjectPointer(type, id, UISpace::ToDesign(ui));
+        Frames(1);
+    }
+
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<UISystem> ui_;
+    InputController* c_ = nullptr;
+    fighters::Stickman* player_ = nullptr;
+};
+
+TEST_F(ControlsTest, KeysPushTheMovementStickAndTheFighterWalks) {
+    float startX = Hip(player_).x;
+    Key("d", true);
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveRight"));
+    EXPECT_FLOAT_EQ(c_->movementJoystick->Value().x, 1) << "the knob shows the key";
+    Run(1.0f);
+    EXPECT_GT(Hip(player_).x, startX + 1.5f);
+    EXPECT_EQ(player_->movement->lookSide(), 1);
+
+    // Both held: left wins. Letting go of D while A is held stops for one frame.
+    Key("a", true);
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    Key("d", false);
+    Frames(1);
+    EXPECT_TRUE(Gave("Standing"));
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    Key("a", false);
+    Frames(1);
+    EXPECT_TRUE(Gave("Standing"));
+
+    // The arrows are the same actions.
+    Key("left", true);
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    Key("left", false);
+
+    Key("space", true);
+    EXPECT_TRUE(Gave("Jump"));
+    Key("space", false);
+    Key("l", true);
+    EXPECT_TRUE(Gave("Block"));
+    EXPECT_TRUE(player_->movement->blocking);
+    Key("l", false);
+    EXPECT_TRUE(Gave("EndBlock"));
+}
+
+TEST_F(ControlsTest, AttackKeyStrikesTheNearestEnemy) {
+    Spawn(4, 1);
+    Spawn(-9, 1);
+    Frames(2);
+    Key("k", true);
+    EXPECT_TRUE(Gave("TouchAttack"));
+    Run(0.3f);
+    EXPECT_TRUE(player_->movement->attacking());
+    EXPECT_EQ(player_->movement->lookSide(), 1) << "the nearer enemy stands to the right";
+    Key("k", false);
+}
+
+TEST_F(ControlsTest, FingersDriveTheSticksAndThePadEachOnTheirOwn) {
+    // The joystick scheme (the stored default is the buttons).
+    c_->movementJoystick->gameObject()->SetActive(true);
+    c_->buttonGroup->SetActive(false);
+    Frames(1);
+    Vector2 stick = Centre("MoveStick/Base");
+    // A push of length 0.1 or less stands.
+    Pointer(InputEventType::PointerDown, stick + Vector2{5, 0}, 0);
+    Frames(1);
+    EXPECT_TRUE(Gave("Standing"));
+    // Full left; the knob stops at the radius however far the finger goes.
+    Pointer(InputEventType::PointerMove, stick + Vector2{-300, 0}, 0);
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    EXPECT_NEAR(c_->movementJoystick->RawValue().x, -c_->movementJoystick->radius, 0.01f);
+    // A second finger on the pad attacks while the first keeps walking.
+    Vector2 pad = Centre("TouchPad");
+    Pointer(InputEventType::PointerDown, pad, 1);
+    EXPECT_TRUE(Gave("TouchAttack"));
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    Pointer(InputEventType::PointerUp, pad, 1);
+    // Straight up past 0.4 moves left and jumps.
+    Pointer(InputEventType::PointerMove, stick + Vector2{0, 200}, 0);
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    EXPECT_TRUE(Gave("Jump"));
+    Pointer(InputEventType::PointerUp, stick + Vector2{0, 200}, 0);
+    Frames(1);
+    EXPECT_TRUE(Gave("Standing"));
+    EXPECT_FLOAT_EQ(c_->movementJoystick->RawValue().magnitude(), 0) << "the knob returns to the centre";
+}
+
+TEST_F(ControlsTest, AttackStickThresholdDependsOnTheWeapon) {
+    c_->attackJoystick->SetRawValue({c_->attackJoystick->radius * 0.8f, 0});
+    Frames(1);
+    EXPECT_TRUE(Gave("Attack")) << "bare hands attack past 0.6";
+    c_->attackJoystick->SetRawValue({});
+    Frames(1);
+
+    int ranged = -1;
+    for (const auto& def : fighters::WeaponLibrary::instance().pool())
+        if (def.type == fighters::WEAPON_TYPE::RANGED) ranged = def.id;
+    ASSERT_GE(ranged, 0);
+    fighters::Weapon* gun = fighters::WeaponBuilder::BuildById(ranged, Hip(player_));
+    player_->Holder->PickUpWeapon(gun, true);
+    Frames(2);
+    ASSERT_TRUE(player_->HasWeapon());
+    c_->attackJoystick->SetRawValue({c_->attackJoystick->radius * 0.8f, 0});
+    Frames(1);
+    EXPECT_FALSE(Gave("Attack")) << "a ranged weapon needs 0.9";
+    c_->attackJoystick->SetRawValue({c_->attackJoystick->radius, 0});
+    Frames(1);
+    EXPECT_TRUE(Gave("Attack"));
+}
+
+TEST_F(ControlsTest, GamepadStickAndButtons) {
+    input_->ConnectGamepad(7, "test pad");
+    auto axis = [&](const char* name, float v) { input_->InjectGamepadAxis(7, GamepadState::AxisIndex(name), v); };
+    auto button = [&](const char* name, bool down) {
+        input_->InjectGamepadButton(7, GamepadState::ButtonIndex(name), down);
+        Frames(1);
+    };
+    float startX = Hip(player_).x;
+    axis("leftx", -1);
+    Frames(2);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    Run(1.0f);
+    EXPECT_LT(Hip(player_).x, startX - 1.5f);
+    EXPECT_EQ(player_->movement->lookSide(), -1);
+    axis("leftx", 0);
+    Frames(2);
+    EXPECT_TRUE(Gave("Standing")) << "the stick lets go once it returns";
+
+    // A small tilt inside the dead zone leaves the on-screen stick alone.
+    axis("leftx", 0.1f);
+    Frames(2);
+    EXPECT_TRUE(Gave("Standing"));
+    axis("leftx", 0);
+
+    button("dpright", true);
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveRight"));
+    button("dpright", false);
+    button("a", true);
+    EXPECT_TRUE(Gave("Jump"));
+    button("a", false);
+    button("b", true);
+    EXPECT_TRUE(Gave("Block"));
+    button("b", false);
+    EXPECT_TRUE(Gave("EndBlock"));
+    button("y", true);
+    EXPECT_TRUE(Gave("DropWeapon"));
+    button("y", false);
+    button("x", true);
+    EXPECT_TRUE(Gave("TouchAttack"));
+    button("x", false);
+}
+
+TEST_F(ControlsTest, ButtonSchemeMovesThroughTheSameStick) {
+    c_->ButtonLeft();
+    Frames(1);
+    EXPECT_TRUE(Gave("MoveLeft"));
+    c_->StopButtonMove();
+    Frames(1);
+    EXPECT_TRUE(Gave("Standing"));
+    // The crouch toggle: twice returns it, and jumping always clears it first.
+    c_->ButtonDown();
+    Frames(1);
+    EXPECT_TRUE(Gave("Down"));
+    EXPECT_EQ(c_->sprDown->spriteName, "down");
+    c_->ButtonDown();
+    Frames(1);
+    EXPECT_FALSE(Gave("Down"));
+    EXPECT_EQ(c_->sprDown->spriteName, "left");
+    c_->ButtonDown();
+    c_->ButtonUp();
+    EXPECT_FALSE(c_->buttonDown);
+    EXPECT_TRUE(Gave("Jump"));
+    // Without a fighter nothing is commanded and the toggle clears itself.
+    c_->ButtonDown();
+    c_->currentStickmanMovement = nullptr;
+    Frames(1);
+    EXPECT_FALSE(c_->buttonDown);
+}
+
+}  // namespace
