@@ -75,6 +75,9 @@ void AutoPlay::Update() {
         retargetIn_ = 0;
     }
     UseBoosters(*gc, *me);
+    // A bot that feels outmatched keeps its distance; a human walks up to it, so the autoplay
+    // brain never keeps one (two brains keeping their distance would wait for ever).
+    brain_->keepRange = 0;
     retargetIn_ -= Time::deltaTime();
     Stickman* target = brain_->TargetStickman();
     if (retargetIn_ <= 0 || !target || !target->isAlive()) {

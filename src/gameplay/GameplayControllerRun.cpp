@@ -463,6 +463,8 @@ void GameplayController::OpenFreeBoosterPanel() {
     CancelInvoke("CountGameTime");
     FreezeAll(true);
     OnFreeBoosterPanel.Invoke();
+    // Without a HUD nobody would close the panel: the fight goes on after a countdown.
+    if (OnFreeBoosterPanel.empty()) StartCount();
 }
 
 }  // namespace gameplay
