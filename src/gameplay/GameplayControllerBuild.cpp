@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/UILabel.h"
 #include "fighters/StickmanHolder.h"
+#include "fighters/StickmanMaintainHeight.h"
 #include "fighters/StickmanMovement.h"
 #include "fighters/WeaponBuilder.h"
 #include "fighters/WeaponLibrary.h"
@@ -367,9 +368,23 @@ Routine GameplayController::coroTweenMap(float delay) {
     }
     Ref<Stickman> player = controlStickman;
     std::vector<Vector3> points = SpawnPoints(newLayout->playerSpawnPosition);
-    if (player && player->rootTween && !points.empty()) {
-        player->rootTween->from = player->transform()->localPosition;
-        player->rootTween->to = points[static_cast<size_t>(Random::Range(0, static_cast<int>(points.size())))];
+    if (player && !points.empty()) {
+        // The frozen body rides on its root: the root moves by what carries the hip, standing, over
+        // the new layout's player point.
+        if (!player->rootTween) {
+            auto* carry = player->gameObject()->AddComponent<TweenPosition>();
+            carry->duration = 0.5f;
+            carry->method = Ease::EaseInOut;
+            carry->ignoreTimeScale = true;
+            carry->SetEnabled(false);
+            player->rootTween = carry;
+        }
+        Vector3 point = points[static_cast<size_t>(Random::Range(0, static_cast<int>(points.size())))];
+        Vector3 hip = player->hip ? player->hip->position() : player->transform()->position();
+        float stand = player->movement && player->movement->maintainHeight ? player->movement->maintainHeight->desiredHeight : 2.6f;
+        Vector3 root = player->transform()->localPosition;
+        player->rootTween->from = root;
+        player->rootTween->to = root + Vector3{point.x - hip.x, point.y + stand - hip.y, 0};
     }
     if (player && player->upperBodyTween) {
         player->upperBodyTween->from = player->upperBodyTween->transform()->localPosition;
@@ -377,6 +392,7 @@ Routine GameplayController::coroTweenMap(float delay) {
     }
     co_await WaitForSeconds(delay - 0.1f);
     if (player && player->rootTween) {
+        player->rootTween->SetEnabled(true);
         player->rootTween->ResetToBeginning();
         player->rootTween->PlayForward();
     }

@@ -1,6 +1,7 @@
 // The level controller on real fighters, layouts and physics: states, countdown and clock,
 // deaths and waves, results and stars, the help-hero counter and the level advance.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "fighters/StickmanAI.h"
@@ -216,6 +217,11 @@ TEST_F(GameplayTest, ALevelOfTwoLayoutsSlidesTheSecondInAtTheWaveChange) {
     auto* gc = Start(World({Level({Bot(true, 0), Bot(true, 2)}, kKillAll, prefab)}));
     EXPECT_EQ(gc->currentLayout()->prefabID, ids[0]);
     Play(gc);
+    // The player wandered off: away from every player point.
+    gc->controlStickman->movement->Freeze();
+    for (auto& rb : gc->controlStickman->movement->listRigs) rb->SetPosition(rb->position() + engine::Vector3{14, 0, 0});
+    gc->controlStickman->movement->DeFreeze();
+    Frames(2);
     Kill(Bots(gc)[0]);
     Frames(1);
     // 0.75 s to the transition, two waits of 0.65 s and the 0.5 s slide, slowed by the kill.
@@ -226,6 +232,13 @@ TEST_F(GameplayTest, ALevelOfTwoLayoutsSlidesTheSecondInAtTheWaveChange) {
     EXPECT_EQ(gc->mapController->playingwave, 2);
     EXPECT_EQ(Bots(gc).size(), 1u) << "the wave-2 bot arrives with the new layout";
     EXPECT_EQ(gc->timeCount, 3) << "and a new countdown runs";
+    // The player was carried over a player point of the new layout and stands there.
+    RunFor(3.5f);
+    float hipX = gc->controlStickman->hip->position().x;
+    float nearest = 1e9f;
+    for (auto& p : gc->currentLayout()->playerSpawnPosition) nearest = std::min(nearest, std::abs(p->position().x - hipX));
+    EXPECT_LT(nearest, 2.5f) << "hip at x " << hipX;
+    EXPECT_GT(gc->controlStickman->hip->position().y, -1) << "standing on the new floor, not buried under it";
 }
 
 TEST_F(GameplayTest, ALevelThatCannotBeBuiltSaysWhyInsteadOfAnEmptyArena) {
