@@ -32,6 +32,7 @@
 #include "gameplay/GameMusicPlayer.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/SolidBlock.h"
 #include "gameplay/WorldBackdrop.h"
 #include "gameplay/WorldPalette.h"
 #include "gameplay/hazards/HazardCommands.h"
@@ -66,29 +67,7 @@ const BotLook kBotLooks[] = {
 };
 
 GameObject* Block(const char* name, Vector2 center, Vector2 size, Color color) {
-    GameObject* o = GameObject::Create(name);
-    o->tag = "Ground";
-    o->layer = Layers::NameToLayer("Ground");
-    o->transform()->localPosition = {center.x, center.y, 0};
-    auto* c = o->AddComponent<BoxCollider>();
-    c->size = {size.x, size.y, 1};
-    c->friction = 0.6f;
-    auto* r = o->AddComponent<ShapeRenderer>();
-    r->shape = ShapeRenderer::Shape::Rect;
-    r->size = size;
-    r->color = color;
-    r->outlineColor = Color::FromBytes(20, 20, 26);
-    r->outlineWidth = 0.18f;
-    r->sortingOrder = 2;
-    // A lighter top edge so the walking surface reads.
-    GameObject* edge = GameObject::Create("edge", o->transform());
-    edge->transform()->localPosition = {0, size.y * 0.5f - 0.3f, 0};
-    auto* e = edge->AddComponent<ShapeRenderer>();
-    e->shape = ShapeRenderer::Shape::Rect;
-    e->size = {size.x - 0.36f, 0.42f};
-    e->color = Color::Lerp(color, Color::white(), 0.25f);
-    e->sortingOrder = 3;
-    return o;
+    return gameplay::SolidBlock(nullptr, name, center, size, color, true);
 }
 
 std::vector<Stickman*> Fighters() {

@@ -1,5 +1,7 @@
 #include "screens/IngameWidgetKit.h"
 
+#include "engine/ui/UIBuild.h"
+
 namespace screens::kit {
 using namespace engine;
 
@@ -7,19 +9,11 @@ namespace {
 const Color kOutline = Color::FromBytes(20, 20, 30, 200);
 }
 
-GameObject* Node(const std::string& name, Transform* parent, Vector2 pos) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = {pos.x, pos.y, 0};
-    return go;
-}
+GameObject* Node(const std::string& name, Transform* parent, Vector2 pos) { return UINode(parent, name, pos); }
 
 UISprite* Sprite(Transform* parent, const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size,
                  int depth) {
-    auto* s = Node(name, parent, pos)->AddComponent<UISprite>();
-    s->spriteName = sprite;
-    s->SetSize(size);
-    s->depth = depth;
-    return s;
+    return UISpriteNode(parent, name, sprite, pos, size, depth);
 }
 
 UILabel* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 pos, Vector2 box,

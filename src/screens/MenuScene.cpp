@@ -14,6 +14,7 @@
 #include "gameplay/CameraShake.h"
 #include "gameplay/GameParticlesManager.h"
 #include "gameplay/GameTimeManager.h"
+#include "gameplay/SolidBlock.h"
 #include "screens/DailyMissionPanel.h"
 #include "screens/LuckySpinUI.h"
 #include "screens/MenuPanels.h"
@@ -37,21 +38,7 @@ const int kGround[kWorlds][3] = {{196, 222, 240}, {120, 70, 90}, {96, 120, 60}, 
                                  {130, 50, 30},   {200, 150, 170}, {30, 60, 90}};
 
 GameObject* Block(Transform* parent, const char* name, Vector2 center, Vector2 size, Color color) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->tag = "Ground";
-    o->layer = Layers::NameToLayer("Ground");
-    o->transform()->localPosition = {center.x, center.y, 0};
-    auto* c = o->AddComponent<BoxCollider>();
-    c->size = {size.x, size.y, 1};
-    c->friction = 0.6f;
-    auto* r = o->AddComponent<ShapeRenderer>();
-    r->shape = ShapeRenderer::Shape::Rect;
-    r->size = size;
-    r->color = color;
-    r->outlineColor = Color::FromBytes(20, 20, 26);
-    r->outlineWidth = 0.18f;
-    r->sortingOrder = 2;
-    return o;
+    return gameplay::SolidBlock(parent, name, center, size, color, false);
 }
 
 void BuildDemoFight(MenuUI* ui) {

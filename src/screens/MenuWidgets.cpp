@@ -5,6 +5,7 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UISprite.h"
 #include "gameplay/GameMusicPlayer.h"
 #include "screens/MenuCaption.h"
@@ -12,19 +13,11 @@
 namespace screens::menuwidgets {
 using namespace engine;
 
-GameObject* Node(Transform* parent, const std::string& name, Vector2 pos) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = {pos.x, pos.y, 0};
-    return go;
-}
+GameObject* Node(Transform* parent, const std::string& name, Vector2 pos) { return UINode(parent, name, pos); }
 
 UISprite* Sprite(Transform* parent, const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size,
                  int depth) {
-    auto* s = Node(parent, name, pos)->AddComponent<UISprite>();
-    s->spriteName = sprite;
-    s->SetSize(size);
-    s->depth = depth;
-    return s;
+    return UISpriteNode(parent, name, sprite, pos, size, depth);
 }
 
 UILabel* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 pos, Vector2 size,

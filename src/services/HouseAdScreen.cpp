@@ -11,6 +11,7 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UISprite.h"
 
 namespace services {
@@ -20,19 +21,11 @@ namespace {
 const Color kGold = Color::FromBytes(255, 214, 90);
 const Color kCaption = Color::FromBytes(220, 226, 245);
 
-GameObject* Node(const std::string& name, Transform* parent, Vector2 pos) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = pos;
-    return go;
-}
+GameObject* Node(const std::string& name, Transform* parent, Vector2 pos) { return UINode(parent, name, pos); }
 
 UISprite* Sprite(Transform* parent, const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size,
                  int depth) {
-    auto* s = Node(name, parent, pos)->AddComponent<UISprite>();
-    s->spriteName = sprite;
-    s->SetSize(size);
-    s->depth = depth;
-    return s;
+    return UISpriteNode(parent, name, sprite, pos, size, depth);
 }
 
 UILabel* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 pos, float size,

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/net/CurlDrive.h"
+
 #include <algorithm>
 #include <cctype>
 #include <mutex>
@@ -132,21 +134,8 @@ void HttpsRequest::Run() {
     }
     curl_multi_add_handle(multi, easy);
 
-    int running = 1;
     CURLcode result = CURLE_OK;
-    bool finished = false;
-    while (!cancel_.load()) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg == CURLMSG_DONE) {
-                result = msg->data.result;
-                finished = true;
-            }
-        }
-        if (finished || !running) break;
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-    }
+    bool finished = engine::DriveCurlTransfer(multi, cancel_, result);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status_);
     char* effective = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
