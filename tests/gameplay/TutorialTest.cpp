@@ -16,6 +16,8 @@ protected:
         engine::Scene scene("tutorial", 3);
         gameplay::BuildTutorialScene(scene);
         Frames(1);
+        // A second GameData gives way to the one already alive: keep the survivor.
+        gd_ = data::GameData::instance();
         return dynamic_cast<TutorialController*>(gameplay::GameplayController::instance.get());
     }
     // Walks the tutorial from its start button to the end, as the controls and deaths report it.

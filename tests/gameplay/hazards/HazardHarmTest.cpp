@@ -48,12 +48,15 @@ TEST_F(HazardHarmTest, EveryKindHurtsAFighterInItsWayAndNotOneThreeUnitsClear) {
         Stickman* bystander = FighterAt(c.clearX + 3 + 0.6f, 0);  // limbs reach 0.6 from the feet
         GameObject* hazard = Hazard(c.def);
         ASSERT_NE(hazard, nullptr);
+        engine::Ref<GameObject> hazardRef(hazard), victimRef(victim->gameObject()), bystanderRef(bystander->gameObject());
         for (auto* prop : hazard->GetComponentsInChildren<gameplay::hazards::CauGai>()) prop->StartSwing();
         RunFor(c.seconds);
         EXPECT_LT(victim->currentHealth, 100);
         EXPECT_EQ(bystander->currentHealth, 100);
-        for (GameObject* o : {hazard, victim->gameObject(), bystander->gameObject()})
-            if (o) Destroy(o);
+        // Some hazards (the bomb) remove themselves while they run: only what still lives is destroyed.
+        engine::Ref<GameObject> left[] = {hazardRef, victimRef, bystanderRef};
+        for (const engine::Ref<GameObject>& o : left)
+            if (GameObject* alive = o.get()) Destroy(alive);
         Frames(2);
     }
 }
