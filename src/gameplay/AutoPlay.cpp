@@ -72,12 +72,17 @@ void AutoPlay::Update() {
         brain->diffculty = difficulty;
         brain->SetDifficulty(difficulty);
         brain_ = brain;
+        keepRangeOwn_ = brain->keepRange;
         retargetIn_ = 0;
     }
     UseBoosters(*gc, *me);
-    // A bot that feels outmatched keeps its distance; a human walks up to it, so the autoplay
-    // brain never keeps one (two brains keeping their distance would wait for ever).
-    brain_->keepRange = 0;
+    // A bot that feels outmatched keeps its distance; a human walks up to a lone enemy, so the
+    // autoplay brain keeps none then (two brains keeping their distance would wait for ever).
+    // Against several at once it keeps its own, as a player backs off from a crowd.
+    int enemies = 0;
+    for (auto& p : gc->players)
+        if (p && p->isAlive() && p->allyFlag != me->allyFlag) ++enemies;
+    brain_->keepRange = enemies > 1 ? keepRangeOwn_ : 0;
     retargetIn_ -= Time::deltaTime();
     Stickman* target = brain_->TargetStickman();
     if (retargetIn_ <= 0 || !target || !target->isAlive()) {

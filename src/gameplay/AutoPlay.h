@@ -23,6 +23,7 @@ private:
     engine::Ref<fighters::StickmanAI> brain_;
     float retargetIn_ = 0;
     float boosterIn_ = 0;
+    float keepRangeOwn_ = 12;
 };
 
 }  // namespace gameplay
