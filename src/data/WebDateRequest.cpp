@@ -2,18 +2,12 @@
 
 #include <curl/curl.h>
 
-#include "engine/net/CurlDrive.h"
 
 #include <cctype>
 #include <mutex>
 
 namespace data {
 namespace {
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Headers {
     std::string date;
 };
@@ -37,16 +31,11 @@ size_t OnHeader(char* buffer, size_t size, size_t count, void* user) {
 }  // namespace
 
 WebDateRequest::WebDateRequest(std::string url) : url_(std::move(url)) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { Run(); });
+    transfer_.Start([this] { Run(); });
 }
 
 WebDateRequest::~WebDateRequest() {
-    cancel_.store(true);
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    if (worker_.joinable()) worker_.join();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    transfer_.Stop();
 }
 
 const std::string& WebDateRequest::error() const {
@@ -55,7 +44,7 @@ const std::string& WebDateRequest::error() const {
 }
 
 void WebDateRequest::Run() {
-    auto* multi = static_cast<CURLM*>(multi_);
+    CURLM* multi = transfer_.multi();
     CURL* easy = multi ? curl_easy_init() : nullptr;
     if (!easy) {
         error_ = "the request could not be set up";
@@ -78,11 +67,11 @@ void WebDateRequest::Run() {
     curl_multi_add_handle(multi, easy);
 
     CURLcode result = CURLE_OK;
-    bool finished = engine::DriveCurlTransfer(multi, cancel_, result);
+    bool finished = transfer_.Drive(result);
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
 
-    if (cancel_.load()) {
+    if (transfer_.cancelled()) {
         error_ = "cancelled";
     } else if (!finished || result != CURLE_OK) {
         error_ = errorText[0] ? errorText : curl_easy_strerror(result);

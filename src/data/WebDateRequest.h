@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/CurlWorker.h"
+
 namespace data {
 
 class WebDateRequest {
@@ -29,12 +31,10 @@ private:
     void Run();
 
     std::string url_;
-    void* multi_ = nullptr;  // CURLM*, made and cleaned up on the game thread
-    std::atomic<bool> cancel_{false};
     std::atomic<bool> done_{false};
     std::optional<long long> date_;
     std::string error_;
-    std::thread worker_;
+    engine::CurlWorker transfer_;  // last: it stops (joins) before the fields the worker writes go
 };
 
 }  // namespace data

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include "engine/net/CurlDrive.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,11 +9,6 @@
 
 namespace services {
 namespace {
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -73,16 +67,11 @@ HttpsRequest::HttpsRequest(std::string url, HttpsRequestOptions options)
         done_.store(true, std::memory_order_release);
         return;
     }
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { Run(); });
+    transfer_.Start([this] { Run(); });
 }
 
 HttpsRequest::~HttpsRequest() {
-    cancel_.store(true);
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    if (worker_.joinable()) worker_.join();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    transfer_.Stop();
 }
 
 const std::string& HttpsRequest::body() const {
@@ -96,7 +85,7 @@ const std::string& HttpsRequest::error() const {
 }
 
 void HttpsRequest::Run() {
-    auto* multi = static_cast<CURLM*>(multi_);
+    CURLM* multi = transfer_.multi();
     CURL* easy = multi ? curl_easy_init() : nullptr;
     if (!easy) {
         error_ = "the request could not be set up";
@@ -135,7 +124,7 @@ void HttpsRequest::Run() {
     curl_multi_add_handle(multi, easy);
 
     CURLcode result = CURLE_OK;
-    bool finished = engine::DriveCurlTransfer(multi, cancel_, result);
+    bool finished = transfer_.Drive(result);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status_);
     char* effective = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
@@ -145,7 +134,7 @@ void HttpsRequest::Run() {
     curl_easy_cleanup(easy);
     curl_slist_free_all(headers);
 
-    if (cancel_.load()) error_ = "cancelled";
+    if (transfer_.cancelled()) error_ = "cancelled";
     else if (sink.tooLarge) error_ = "the answer is larger than " + std::to_string(options_.maxResponseBytes) + " bytes";
     else if (!refusedRedirect.empty()) error_ = "refused a redirect to " + refusedRedirect + ": only HTTPS is followed";
     else if (!finished || result != CURLE_OK) error_ = errorText[0] ? errorText : curl_easy_strerror(result);

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/CurlWorker.h"
+
 namespace services {
 
 struct HttpsRequestOptions {
@@ -44,13 +46,11 @@ private:
 
     std::string url_;
     HttpsRequestOptions options_;
-    void* multi_ = nullptr;  // CURLM*, made and cleaned up on the game thread
-    std::atomic<bool> cancel_{false};
     std::atomic<bool> done_{false};
     long status_ = 0;
     std::string body_;
     std::string error_;
-    std::thread worker_;
+    engine::CurlWorker transfer_;  // last: it stops (joins) before the fields the worker writes go
 };
 
 }  // namespace services
