@@ -20,10 +20,11 @@ nlohmann::json FrameStatsJson(Engine& engine) {
     size_t objects = 0;
     for (Scene* scene : engine.loadedScenes())
         if (scene) objects += scene->objectCount();
-    size_t bodies = 0, awake = 0;
+    size_t bodies = 0, awake = 0, joints = 0;
     if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
         bodies = physics->bodyCount();
         awake = physics->awakeBodyCount();
+        joints = physics->jointCount();
     }
     return {{"frames", s.frames},
             {"totalFrames", s.totalFrames},
@@ -32,6 +33,7 @@ nlohmann::json FrameStatsJson(Engine& engine) {
             {"firstFrameSeconds", Round3(s.firstFrameSeconds)},
             {"bodies", bodies},
             {"awakeBodies", awake},
+            {"joints", joints},
             {"objects", objects},
             {"components", engine.componentCount()},
             {"rssMiB", Mib(FrameStats::ResidentBytes())},
