@@ -1,24 +1,26 @@
 #include "data/HeroPlayStats.h"
 
+#include "data/GameData.h"
+
 namespace data {
 
 std::optional<HeroPlayStats> HeroPlayStats::For(int heroId, int healthLevel, int damageLevel) {
-    struct Base {
-        int health;
-        int damage;
-        const char* weapon;
-    };
-    // Each health upgrade is one step of ten points on the shop's bar.
-    static const Base bases[] = {
-        {60, 3, "tuiqua"}, {80, 4, ""}, {120, 8, "cotdien"}, {110, 6, ""},
-        {100, 5, "thanhgo"}, {70, 4, "khien"}, {80, 10, ""}, {80, 2, "cung"},
-    };
+    const GameData* gd = GameData::instance();
+    std::optional<HeroData> row = gd ? gd->GetHeroData(heroId) : std::nullopt;
+    if (!row) return std::nullopt;
+    return For(*row, healthLevel, damageLevel);
+}
+
+std::optional<HeroPlayStats> HeroPlayStats::For(const HeroData& shopRow, int healthLevel, int damageLevel) {
+    // The signature weapons are the heroes' own; the numbers live in the shop table.
+    static const char* const weapons[] = {"tuiqua", "", "cotdien", "", "thanhgo", "khien", "", "cung"};
+    int heroId = shopRow.id;
     if (heroId < 0 || heroId > 7) return std::nullopt;
-    const Base& b = bases[heroId];
     HeroPlayStats s;
-    s.health = b.health + 10 * healthLevel;
-    s.unarmedAttackDamage = b.damage + damageLevel;
-    s.startWeapon = b.weapon;
+    // Each health upgrade is one step of ten points on the shop's bar.
+    s.health = 10 * shopRow.baseHealth + 10 * healthLevel;
+    s.unarmedAttackDamage = shopRow.baseDamage + damageLevel;
+    s.startWeapon = weapons[heroId];
     switch (heroId) {
         case 1: s.specialAttackTime = 3; s.delayShoot = 3; s.showSkillButton = true; break;
         case 3: s.specialAttackTime = 2; s.delayShoot = 2; s.showSkillButton = true; break;

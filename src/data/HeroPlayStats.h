@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "data/HeroData.h"
+
 namespace data {
 
 struct HeroPlayStats {
@@ -18,8 +20,11 @@ struct HeroPlayStats {
     bool headCanGetHit = true;
     bool showClaws = false;
 
-    // Heroes 0 to 7; none for the default fighter or an unknown id.
+    // Heroes 0 to 7 with the health and damage bases of the progress store's shop table; none for
+    // the default fighter, an unknown id, or when no shop table is loaded.
     static std::optional<HeroPlayStats> For(int heroId, int healthLevel, int damageLevel);
+    // The same from a hero's shop row, which holds the bases (health in tens of points).
+    static std::optional<HeroPlayStats> For(const HeroData& shopRow, int healthLevel, int damageLevel);
 };
 
 }  // namespace data

@@ -78,6 +78,8 @@ TEST_F(HeroDataTest, VideosCountAcrossVisitsUntilThePriceIsReached) {
 }
 
 TEST_F(HeroDataTest, StatsInPlayFollowTheUpgradeLevels) {
+    CopyShippedAssets();  // the bases come from the shop table
+    MakeGameData();
     struct Case {
         int hero, hl, dl, health, damage;
         const char* weapon;
@@ -102,6 +104,11 @@ TEST_F(HeroDataTest, StatsInPlayFollowTheUpgradeLevels) {
     EXPECT_FLOAT_EQ(data::HeroPlayStats::For(3, 0, 0)->delayShoot, 2);
     EXPECT_FALSE(data::HeroPlayStats::For(-1, 0, 0));
     EXPECT_FALSE(data::HeroPlayStats::For(8, 0, 0));
+    data::HeroData row(2);
+    row.baseHealth = 15;
+    row.baseDamage = 9;
+    EXPECT_EQ(data::HeroPlayStats::For(row, 1, 1)->health, 160) << "a retuned shop row is what plays";
+    EXPECT_EQ(data::HeroPlayStats::For(row, 1, 1)->unarmedAttackDamage, 10);
 }
 
 TEST_F(HeroDataTest, NameKeys) {
