@@ -152,6 +152,12 @@ std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::s
     if (const json* m = c.Object(j, "", "movement"))
         for (const char* k : {"moveForce", "jumpForce", "attackForce", "pushBackForce"})
             c.Number(*m, "movement", k, 0, kMaxForce);
+    if (const json* st = c.Object(j, "", "strike")) {
+        for (const char* k : {"unarmedSeconds", "driveSeconds", "sparkSeconds"}) c.Number(*st, "strike", k, 0, 10);
+        c.Number(*st, "strike", "hipPushes", 0, 1000);
+        for (const char* k : {"weaponForceFactor", "airFactor", "kneeFactor"}) c.Number(*st, "strike", k, 0, 100);
+        c.Number(*st, "strike", "followThrough", 0, 1);
+    }
     if (const json* h = c.Object(j, "", "heightKeeper")) {
         c.Number(*h, "heightKeeper", "desiredHeight", 0, kMaxCoordinate);
         c.Number(*h, "heightKeeper", "pullUpForce", 0, kMaxForce);

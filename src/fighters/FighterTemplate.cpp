@@ -131,6 +131,20 @@ FighterTemplate FighterTemplate::FromJson(const json& j) {
     t.jumpForce = m.value("jumpForce", t.jumpForce);
     t.attackForce = m.value("attackForce", t.attackForce);
     t.pushBackForce = m.value("pushBackForce", t.pushBackForce);
+    json st = j.value("strike", json::object());
+    StrikeTiming& k = t.strike;
+    k.unarmedSeconds = st.value("unarmedSeconds", k.unarmedSeconds);
+    k.driveSeconds = st.value("driveSeconds", k.driveSeconds);
+    k.sparkSeconds = st.value("sparkSeconds", k.sparkSeconds);
+    k.hipPushes = st.value("hipPushes", k.hipPushes);
+    k.weaponForceFactor = st.value("weaponForceFactor", k.weaponForceFactor);
+    k.airFactor = st.value("airFactor", k.airFactor);
+    k.kneeFactor = st.value("kneeFactor", k.kneeFactor);
+    k.followThrough = st.value("followThrough", k.followThrough);
+    if (st.contains("repeatSeconds") && st["repeatSeconds"].is_array() && st["repeatSeconds"].size() == 2) {
+        k.repeatSeconds[0] = st["repeatSeconds"][0].get<float>();
+        k.repeatSeconds[1] = st["repeatSeconds"][1].get<float>();
+    }
     json h = j.value("heightKeeper", json::object());
     t.desiredHeight = h.value("desiredHeight", t.desiredHeight);
     t.pullUpForce = h.value("pullUpForce", t.pullUpForce);

@@ -14,6 +14,19 @@
 
 namespace fighters {
 
+// How an unarmed (or weapon) strike plays out, in seconds of fixed steps and force factors.
+struct StrikeTiming {
+    float unarmedSeconds = 0.25f;     // a strike without a weapon (a weapon's own delay otherwise)
+    float driveSeconds = 0.225f;      // the limb is driven toward the target this long
+    float sparkSeconds = 0.2f;        // when the swing's dust shows
+    int hipPushes = 10;               // fixed steps the hip is pushed along the strike
+    float weaponForceFactor = 1.25f;  // the limb is driven harder with a weapon in hand
+    float airFactor = 1.5f;           // a strike in the air reaches further
+    float kneeFactor = 1.2f;          // a kick reaches further than a punch
+    float followThrough = 0.12f;      // the share of the body's speed kept when the strike ends
+    float repeatSeconds[2] = {0.35f, 0.7f};  // the hero who strikes three times: the repeats
+};
+
 struct JointDef {
     bool present = false;
     float min = 0, max = 0;  // degrees, this limb against its parent
@@ -92,6 +105,7 @@ struct FighterTemplate {
     std::map<std::string, float> guard;  // limb -> its joint's spring target facing right
 
     float moveForce = 2000, jumpForce = 10, attackForce = 1000, pushBackForce = 0;
+    StrikeTiming strike;
     float desiredHeight = 1, pullUpForce = 10, leadTime = 0.3f;
     std::map<std::string, std::string> clips;  // field name -> clip name
 

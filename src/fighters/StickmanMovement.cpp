@@ -215,7 +215,7 @@ void StickmanMovement::Attack(Vector3 direction) {
             if (high) {
                 a = leftKneeAim.get();
                 part = LeftKneePart.get();
-                k = 1.2f;
+                k = strike.kneeFactor;
             } else {
                 a = rightElbowAim.get();
                 part = RightHandPart.get();
@@ -224,7 +224,7 @@ void StickmanMovement::Attack(Vector3 direction) {
             if (high) {
                 a = rightKneeAim.get();
                 part = RightKneePart.get();
-                k = 1.2f;
+                k = strike.kneeFactor;
             } else {
                 a = leftElbowAim.get();
                 part = LeftHandPart.get();
@@ -232,13 +232,13 @@ void StickmanMovement::Attack(Vector3 direction) {
         }
         if (part) part->onAttackState = true;
         Vector3 v = dir * k;
-        if (!grounded && !w) v *= 1.5f;
+        if (!grounded && !w) v *= strike.airFactor;
         notGroundedCount = grounded ? 0 : notGroundedCount + 1;
-        float duration = w ? w->attackDelay : 0.25f;
+        float duration = w ? w->attackDelay : strike.unarmedSeconds;
         StartStrike(a, v, duration, w != nullptr, attackIndex);
         if (stickman->heroID == 4) {
-            Invoke("AttackSame", 0.35f, [this] { AttackSame(); });
-            Invoke("AttackSame", 0.7f, [this] { AttackSame(); });
+            Invoke("AttackSame", strike.repeatSeconds[0], [this] { AttackSame(); });
+            Invoke("AttackSame", strike.repeatSeconds[1], [this] { AttackSame(); });
         }
     }
     // The blow's shake comes with the hit (Stickman::TakeDamage), so empty swings keep the camera still.
@@ -260,10 +260,10 @@ void StickmanMovement::AttackSame() {
     Weapon* w = HeldWeapon();
     if (RightHandPart) RightHandPart->onAttackState = true;
     bool grounded = Grounded();
-    lastAttackDir = lastAttackDir * 1.5f;
-    if (!grounded && !w) lastAttackDir = lastAttackDir * 1.5f;
+    lastAttackDir = lastAttackDir * strike.airFactor;
+    if (!grounded && !w) lastAttackDir = lastAttackDir * strike.airFactor;
     notGroundedCount = grounded ? 0 : notGroundedCount + 1;
-    float duration = w ? w->attackDelay : 0.25f;
+    float duration = w ? w->attackDelay : strike.unarmedSeconds;
     StartStrike(rightElbowAim.get(), lastAttackDir, duration, w != nullptr, attackIndex);
 }
 
@@ -290,18 +290,18 @@ Routine StickmanMovement::StrikeRoutine(Ref<AimTarget> a, Vector3 v, float durat
 
     const float dt = Time::fixedDeltaTime();
     while (t < duration) {
-        if (pushes <= 9 && stickmanHip) {
+        if (pushes < strike.hipPushes && stickmanHip) {
             stickmanHip->AddForce(v * attackForce);
             ++pushes;
         }
-        float m = withWeapon ? 1.25f : 1.0f;
+        float m = withWeapon ? strike.weaponForceFactor : 1.0f;
         if (a) {
             Rigidbody* limb = a->rigid.get();
             Vector3 end = a->endPosition ? a->endPosition->position() : a->transform()->position();
             if (t < 2 * dt) {
                 if (limb) limb->AddForceAtPosition(-v * (attackForce * m), end);
                 a->setTarget(Vector3::right() * static_cast<float>(lookSide_));
-            } else if (t < 0.225f) {
+            } else if (t < strike.driveSeconds) {
                 if (limb) limb->AddForceAtPosition(v * (attackForce * m), end);
                 a->setTarget(v);
             } else {
@@ -317,7 +317,7 @@ Routine StickmanMovement::StrikeRoutine(Ref<AimTarget> a, Vector3 v, float durat
                 }
                 a->reset();
             }
-            if (!particleShown && t > 0.2f) {
+            if (!particleShown && t > strike.sparkSeconds) {
                 particleShown = true;
                 Vector3 start = a->startPosition ? a->startPosition->position() : a->transform()->position();
                 if (auto* pm = gameplay::GameParticlesManager::instance.get()) pm->ShowJumpParticle(start, SignedAngle(v));
@@ -330,7 +330,7 @@ Routine StickmanMovement::StrikeRoutine(Ref<AimTarget> a, Vector3 v, float durat
         if (p) p->onAttackState = false;
     if (paused) paused->resumeAnimation();
     for (auto& rb : listRigs)
-        if (rb) rb->SetVelocity(rb->velocity() * 0.12f);
+        if (rb) rb->SetVelocity(rb->velocity() * strike.followThrough);
     nonWeaponAttack = false;
 }
 

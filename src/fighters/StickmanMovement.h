@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "fighters/FighterTemplate.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -28,6 +29,7 @@ public:
     float moveForce = 2000;
     float jumpForce = 10;
     float attackForce = 1000;
+    StrikeTiming strike;  // from the fighter template
     engine::Ref<engine::Rigidbody> stickmanHip, stickmanNeck, stickmanHead;
     std::vector<engine::Ref<engine::Rigidbody>> listRigs;
     bool standing = false;

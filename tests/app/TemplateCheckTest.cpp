@@ -54,6 +54,8 @@ TEST(TemplateCheckTest, EachBrokenValueIsNamedWithFileAndKey) {
         {"fighter.json", "/limbs/2/to", "up", "limbs[2].to: expected [x, y]"},
         {"fighter.json", "/wiring/torso", "Tail", "wiring.torso: names no limb"},
         {"fighter.json", "/movement/jumpForce", -5, "movement.jumpForce"},
+        {"fighter.json", "/strike/followThrough", 2, "strike.followThrough: 2 is out of range"},
+        {"fighter.json", "/strike/unarmedSeconds", "fast", "strike.unarmedSeconds: expected a number"},
         {"fighter.json", "/animators/hip/limb", "Wing", "animators.hip.limb: names no limb"},
         {"weapons.json", "/weapons/1/mass", 1e39, "weapons[1].mass"},
         {"weapons.json", "/weapons/1/mass", 0, "weapons[1].mass: 0 is out of range"},
