@@ -8,6 +8,7 @@
 #include "data/ShopTable.h"
 #include "data/SystemLanguage.h"
 #include "data/WrapIndex.h"
+#include "engine/core/HexColor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -23,19 +24,6 @@ KeyValueStore& Store() { return KeyValueStore::Shared(); }
 const char* const kDailyBonusDefault = "05:10:2021:0";
 const char* const kDailyGoalDayDefault = "05:10:2021";
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// One channel from two hex digits; -1 when either is not a hex digit or missing.
-int HexByte(const std::string& hex, size_t at) {
-    if (at + 1 >= hex.size()) return -1;
-    int hi = HexDigit(hex[at]), lo = HexDigit(hex[at + 1]);
-    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
-}
 }  // namespace
 
 std::optional<nlohmann::json> GameData::mUsingLanguage;
@@ -301,18 +289,14 @@ int GameData::GetBoosterPrice(int id) const { return ShopTable::Price(shopBooste
 std::optional<HeroData> GameData::GetHeroData(int id) const { return ShopTable::Hero(shopHeroData, id); }
 
 engine::Color GameData::HexToColor(const std::string& hex) {
-    int channel[3];
-    for (int i = 0; i < 3; ++i) {
-        int v = HexByte(hex, static_cast<size_t>(i) * 2);
-        channel[i] = v < 0 ? 0 : v;
-    }
-    return engine::Color::FromBytes(channel[0], channel[1], channel[2], 255);
+    return TryHexToColor(hex).value_or(engine::Color::black());
 }
 
 std::optional<engine::Color> GameData::TryHexToColor(const std::string& hex) {
-    for (size_t i = 0; i < 6; i += 2)
-        if (HexByte(hex, i) < 0) return std::nullopt;
-    return HexToColor(hex);
+    // Only the first six characters count; the alpha is always whole.
+    std::optional<engine::Color> c = engine::ParseHexDigits(std::string_view(hex).substr(0, 6));
+    if (c) c->a = 1;
+    return c;
 }
 
 // --- daily missions ---

@@ -108,7 +108,7 @@ public:
     int GetBoosterPrice(int id) const;
     std::optional<HeroData> GetHeroData(int id) const;
     // RRGGBB (no leading sign; only the first six characters count) to a colour with alpha 1.
-    // A pair that is not hex reads as 0.
+    // A text that is not six hex digits reads as black (TryHexToColor says so).
     static engine::Color HexToColor(const std::string& hex);
     static std::optional<engine::Color> TryHexToColor(const std::string& hex);
 

@@ -65,8 +65,8 @@ TEST_F(ShopTableTest, HexToColorReadsSixHexDigits) {
         {"ff8000", {1, 128 / 255.0f, 0, 1}, true},
         {"000000", {0, 0, 0, 1}, true},
         {"FFFFFF7F", {1, 1, 1, 1}, true},  // only the first six characters count
-        {"12ZZ56", {0x12 / 255.0f, 0, 0x56 / 255.0f, 1}, false},
-        {"FF80", {1, 128 / 255.0f, 0, 1}, false},
+        {"12ZZ56", {0, 0, 0, 1}, false},  // not a colour: black, and refused by the strict reader
+        {"FF80", {0, 0, 0, 1}, false},
         {"", {0, 0, 0, 1}, false},
     };
     for (const Case& c : cases) {
