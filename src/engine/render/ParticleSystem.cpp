@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -12,15 +13,7 @@ namespace {
 
 // Effects draw from their own stream: turning particles off must not change the game's
 // random draws, so a seeded run stays the same.
-float Rand01() {
-    static uint64_t state = 0x9E3779B97F4A7C15ull;
-    state += 0x9E3779B97F4A7C15ull;
-    uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return float(z >> 40) / float(1ull << 24);
-}
+float Rand01() { return Random::Effects().value(); }
 
 float RandRange(float a, float b) { return a + (b - a) * Rand01(); }
 

@@ -34,3 +34,17 @@ TEST(RandomTest, SameSeedSameStream) {
     Random::InitState(123);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 1000), a[i]);
 }
+
+TEST(RandomTest, EffectDrawsLeaveTheGameStreamAloneAndFollowTheSeed) {
+    Random::InitState(7);
+    std::vector<int> plain, effects;
+    for (int i = 0; i < 20; ++i) plain.push_back(Random::Range(0, 1000));
+    Random::InitState(7);
+    for (int i = 0; i < 20; ++i) {
+        effects.push_back(Random::Effects().Range(0, 1000));
+        EXPECT_EQ(Random::Range(0, 1000), plain[i]) << "draw " << i;
+    }
+    EXPECT_NE(effects, plain) << "the effects stream is a stream of its own";
+    Random::InitState(7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Effects().Range(0, 1000), effects[i]) << "seeded too";
+}
