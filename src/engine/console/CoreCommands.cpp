@@ -1,6 +1,7 @@
 #include "engine/console/CoreCommands.h"
 
 #include "engine/console/Console.h"
+#include "engine/console/LiveEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -34,8 +35,9 @@ void RegisterCoreCommands(Engine& engine) {
         if (n > kMostFrames) a.Fail("N must be at most " + std::to_string(kMostFrames) + " (a day at 60 frames a second)");
         return CommandResult::WaitFrames(n);
     });
-    c.Register("scene", "scene NAME", "load a scene at the end of this frame", [&engine](const CommandArgs& a) {
+    c.Register("scene", "scene NAME", "load a scene at the end of this frame", [](const CommandArgs& a) {
         a.Expect(1, 1, "scene NAME");
+        Engine& engine = LiveEngine(a);
         // Checked here so the one error is the command's, not a second log line from the loader.
         if (!engine.sceneManager.Has(a.Str(0, "NAME"))) a.Fail("unknown scene \"" + a.Str(0, "NAME") + "\"");
         engine.sceneManager.LoadScene(a.Str(0, "NAME"));
@@ -54,9 +56,9 @@ void RegisterCoreCommands(Engine& engine) {
         Console::instance().Print(Console::instance().Dump().dump());
         return CommandResult::Ok();
     });
-    c.Register("quit", "quit", "leave the game", [&engine](const CommandArgs& a) {
+    c.Register("quit", "quit", "leave the game", [](const CommandArgs& a) {
         a.Expect(0, 0, "quit");
-        engine.RequestQuit();
+        LiveEngine(a).RequestQuit();
         return CommandResult::Ok();
     });
     c.Register("help", "help", "list the commands", [](const CommandArgs& a) {
@@ -71,12 +73,13 @@ void RegisterCoreCommands(Engine& engine) {
         return CommandResult::Ok();
     });
     RegisterStatsCommands(engine);
-    c.AddDumpSection("scene", [&engine] { return engine.activeScene()->name(); });
+    // Sections read whichever engine runs now: a command outlives the engine it was registered with.
+    c.AddDumpSection("scene", [] { Engine* e = Engine::currentOrNull(); return e && e->activeScene() ? nlohmann::json(e->activeScene()->name()) : nlohmann::json(); });
     c.AddDumpSection("assets", [] { return Resources::root().string(); });
-    c.AddDumpSection("frame", [&engine] { return engine.time.frameCount; });
-    c.AddDumpSection("time", [&engine] { return engine.time.time; });
-    c.AddDumpSection("unscaledTime", [&engine] { return engine.time.unscaledTime; });
-    c.AddDumpSection("timeScale", [&engine] { return engine.time.timeScale; });
+    c.AddDumpSection("frame", [] { Engine* e = Engine::currentOrNull(); return e ? nlohmann::json(e->time.frameCount) : nlohmann::json(); });
+    c.AddDumpSection("time", [] { Engine* e = Engine::currentOrNull(); return e ? nlohmann::json(e->time.time) : nlohmann::json(); });
+    c.AddDumpSection("unscaledTime", [] { Engine* e = Engine::currentOrNull(); return e ? nlohmann::json(e->time.unscaledTime) : nlohmann::json(); });
+    c.AddDumpSection("timeScale", [] { Engine* e = Engine::currentOrNull(); return e ? nlohmann::json(e->time.timeScale) : nlohmann::json(); });
 }
 
 }  // namespace engine

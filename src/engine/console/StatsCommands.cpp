@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/console/Console.h"
+#include "engine/console/LiveEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,7 +45,8 @@ void RegisterStatsCommands(Engine& engine) {
     Console& c = Console::instance();
     c.Register("stats", "stats",
                "frame work time (p50/p99/max ms over the last frames), frames per second, bodies, objects, memory",
-               [&engine](const CommandArgs& a) {
+               [](const CommandArgs& a) {
+                   Engine& engine = LiveEngine(a);
                    a.Expect(0, 0, "stats");
                    nlohmann::json j = FrameStatsJson(engine);
                    char line[320];
@@ -59,7 +61,10 @@ void RegisterStatsCommands(Engine& engine) {
                    Console::instance().Print(line);
                    return CommandResult::Ok();
                });
-    c.AddDumpSection("stats", [&engine] { return FrameStatsJson(engine); });
+    c.AddDumpSection("stats", [] {
+        Engine* e = Engine::currentOrNull();
+        return e ? FrameStatsJson(*e) : nlohmann::json();
+    });
 }
 
 }  // namespace engine

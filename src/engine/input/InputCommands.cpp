@@ -18,10 +18,20 @@ const char* PhaseName(TouchPhase p) {
 }
 }  // namespace
 
+namespace {
+// The input of the running game: a command outlives the one it was registered with.
+InputSystem& LiveInputSystem(const CommandArgs& a) {
+    InputSystem* live = InputSystem::instance();
+    if (!live) a.Fail("no input in this run");
+    return *live;
+}
+}  // namespace
+
 void RegisterInputCommands(InputSystem& input) {
     Console& c = Console::instance();
     c.Register("key", "key NAME down|up|tap", "press or release a key (SDL key names); tap releases it a frame later",
-               [&input](const CommandArgs& a) {
+               [](const CommandArgs& a) {
+                   InputSystem& input = LiveInputSystem(a);
                    a.Expect(2, 2, "key NAME down|up|tap");
                    const std::string& name = a.Str(0, "NAME");
                    if (KeyNames::FromName(name) == 0) a.Fail("unknown key \"" + name + "\"");
@@ -35,7 +45,8 @@ void RegisterInputCommands(InputSystem& input) {
     c.Register("pointer", "pointer X Y down|move|up [ID]",
                "a pointer event at design coordinates (1280x720, origin top-left, y down); ID defaults to the "
                "mouse (-1), fingers are 0, 1, ...",
-               [&input](const CommandArgs& a) {
+               [](const CommandArgs& a) {
+                   InputSystem& input = LiveInputSystem(a);
                    a.Expect(3, 4, "pointer X Y down|move|up [ID]");
                    Vector2 p{a.Float(0, "X"), a.Float(1, "Y")};
                    const std::string& how = a.Str(2, "down|move|up");
@@ -48,7 +59,10 @@ void RegisterInputCommands(InputSystem& input) {
                    input.InjectPointer(t, id, p);
                    return CommandResult::Ok();
                });
-    c.AddDumpSection("input", [&input] {
+    c.AddDumpSection("input", [] {
+        InputSystem* live = InputSystem::instance();
+        if (!live) return nlohmann::json();
+        InputSystem& input = *live;
         nlohmann::json keys = nlohmann::json::array();
         for (int32_t k : input.heldKeys()) keys.push_back(KeyNames::NameOf(k));
         nlohmann::json pointers = nlohmann::json::array();

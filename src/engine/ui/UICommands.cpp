@@ -50,10 +50,20 @@ nlohmann::json Describe(const UIWidgetInfo& info) {
 }
 }  // namespace
 
+namespace {
+// The interface of the running game: a command outlives the one it was registered with.
+UISystem& LiveUISystem(const CommandArgs& a) {
+    UISystem* live = UISystem::instance();
+    if (!live) a.Fail("no interface in this run");
+    return *live;
+}
+}  // namespace
+
 void RegisterUiCommands(UISystem& ui) {
     Console& c = Console::instance();
     c.Register("press", "press PATH", "click a widget by its path or a unique end of it (\"Panel/ButtonPlay\")",
-               [&ui](const CommandArgs& a) {
+               [](const CommandArgs& a) {
+                   UISystem& ui = LiveUISystem(a);
                    a.Expect(1, 1, "press PATH");
                    const std::string& query = a.Str(0, "PATH");
                    std::string error;
@@ -73,7 +83,8 @@ void RegisterUiCommands(UISystem& ui) {
                    return CommandResult::WaitFrames(2);
                });
     c.Register("widgets", "widgets [PATH]", "list the widgets on screen (design coordinates), optionally under a path",
-               [&ui](const CommandArgs& a) {
+               [](const CommandArgs& a) {
+                   UISystem& ui = LiveUISystem(a);
                    a.Expect(0, 1, "widgets [PATH]");
                    std::string prefix = a.has(0) ? a.Str(0, "PATH") : "";
                    int shown = 0;
@@ -88,7 +99,10 @@ void RegisterUiCommands(UISystem& ui) {
                    if (shown == 0) Console::instance().Print("no widgets");
                    return CommandResult::Ok();
                });
-    c.AddDumpSection("ui", [&ui] {
+    c.AddDumpSection("ui", [] {
+        UISystem* live = UISystem::instance();
+        if (!live) return nlohmann::json();
+        UISystem& ui = *live;
         nlohmann::json widgets = nlohmann::json::array();
         for (const UIWidgetInfo& info : ui.VisibleWidgets())
             if (info.alpha >= 0.001f && !info.clippedOut) widgets.push_back(Describe(info));
