@@ -41,6 +41,7 @@
 #include "engine/store/StoreCommands.h"
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
+#include "fighters/FighterLayers.h"
 #include "fighters/StickmanGravity.h"
 #include "services/ServiceOptions.h"
 
@@ -116,6 +117,7 @@ bool App::Init() {
     engine_ = std::make_unique<Engine>();
     physics_ = std::make_unique<PhysicsWorld>(*engine_);  // registers itself with the engine
     physics_->SetGravity(fighters::kGravity);
+    fighters::DefineFighterLayers();
     RegisterCoreCommands(*engine_);
     RegisterStoreCommands();
     data::RegisterDataCommands();

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "fighters/Bullet.h"
 #include "fighters/BulletDef.h"
+#include "fighters/FighterLayers.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanPart.h"
 #include "fighters/WeaponLibrary.h"
@@ -45,6 +46,7 @@ void AddLookAndParticles(GameObject* obj, const std::vector<LookPiece>& look, co
 }  // namespace
 
 void BulletBuilder::SetupLayers() {
+    DefineFighterLayers();
     int bullet = Layers::NameToLayer("Bullet");
     int weapon = Layers::NameToLayer("Weapon");
     if (bullet < 0 || weapon < 0) return;

@@ -14,6 +14,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "fighters/AimTarget.h"
+#include "fighters/FighterLayers.h"
 #include "fighters/PartAnimation.h"
 #include "fighters/PartAnimationController.h"
 #include "fighters/SpiderWebShooter.h"
@@ -485,6 +486,7 @@ private:
 }  // namespace
 
 Stickman* StickmanBuilder::Build(const FighterTemplate& def, Vector3 position, float scale, Transform* parent) {
+    DefineFighterLayers();
     return Assembly(def, position, scale, parent).Build();
 }
 

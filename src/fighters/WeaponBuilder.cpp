@@ -10,6 +10,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "fighters/Bullet.h"
 #include "fighters/BulletBuilder.h"
+#include "fighters/FighterLayers.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanHolder.h"
 #include "fighters/Weapon.h"
@@ -19,6 +20,7 @@ namespace fighters {
 using namespace engine;
 
 Weapon* WeaponBuilder::Build(const WeaponDef& def, Vector3 position, float rotation) {
+    DefineFighterLayers();
     BulletBuilder::SetupLayers();
     const WeaponLibrary& lib = WeaponLibrary::instance();
     GameObject* obj = GameObject::CreateInactive(def.name);

@@ -13,9 +13,6 @@ std::array<std::string, Layers::kCount>& Names() {
         n[4] = "Water";
         n[5] = "UI";
         n[8] = "Ground";
-        n[9] = "Stickman";
-        n[10] = "Weapon";
-        n[11] = "Bullet";
         n[12] = "Trigger";
         return n;
     }();

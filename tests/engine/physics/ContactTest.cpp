@@ -19,6 +19,10 @@ protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         world().allowSleeping = false;  // resting pairs would stop their stays
+        // Layers of this test's own; the engine names only its generic ones.
+        Layers::Define(9, "Body");
+        Layers::Define(10, "Blade");
+        Layers::Define(11, "Shot");
     }
     // Steps until `done` or the limit; returns the steps taken.
     template <typename F> int StepUntil(F done, int limit = 500) {
@@ -276,8 +280,8 @@ class PhysicsLayerTest : public PhysicsContactTest, public ::testing::WithParamI
 TEST_P(PhysicsLayerTest, TheMatrixDecidesWhichLayersMeet) {
     const LayerCase& c = GetParam();
     if (c.ignoreStickmanWeapon)
-        Physics::IgnoreLayerCollision(Layers::NameToLayer("Stickman"), Layers::NameToLayer("Weapon"));
-    EXPECT_EQ(Physics::GetIgnoreLayerCollision(Layers::NameToLayer("Weapon"), Layers::NameToLayer("Stickman")),
+        Physics::IgnoreLayerCollision(Layers::NameToLayer("Body"), Layers::NameToLayer("Blade"));
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(Layers::NameToLayer("Blade"), Layers::NameToLayer("Body")),
               c.ignoreStickmanWeapon);
     GameObject* floor = Floor();
     floor->layer = Layers::NameToLayer(c.floorLayer);
@@ -289,20 +293,20 @@ TEST_P(PhysicsLayerTest, TheMatrixDecidesWhichLayersMeet) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsLayerTest,
                          ::testing::Values(LayerCase{"DefaultMeetsGround", "Default", "Ground", true, true},
-                                           LayerCase{"IgnoredPairPasses", "Stickman", "Weapon", true, false},
-                                           LayerCase{"EitherOrder", "Weapon", "Stickman", true, false},
-                                           LayerCase{"OtherPairsStillMeet", "Stickman", "Ground", true, true},
-                                           LayerCase{"OnByDefault", "Stickman", "Weapon", false, true}),
+                                           LayerCase{"IgnoredPairPasses", "Body", "Blade", true, false},
+                                           LayerCase{"EitherOrder", "Blade", "Body", true, false},
+                                           LayerCase{"OtherPairsStillMeet", "Body", "Ground", true, true},
+                                           LayerCase{"OnByDefault", "Body", "Blade", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsContactTest, ChangingAnObjectsLayerRefiltersItsContacts) {
-    Physics::IgnoreLayerCollision(Layers::NameToLayer("Bullet"), Layers::NameToLayer("Ground"));
+    Physics::IgnoreLayerCollision(Layers::NameToLayer("Shot"), Layers::NameToLayer("Ground"));
     GameObject* floor = Floor();
     floor->layer = Layers::NameToLayer("Ground");
     GameObject* ball = Ball("ball", {0, 1, 0});
     Step(50);
     ASSERT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
-    ball->layer = Layers::NameToLayer("Bullet");
+    ball->layer = Layers::NameToLayer("Shot");
     Step(30);
     EXPECT_LT(ball->transform()->position().y, 0);
 }
