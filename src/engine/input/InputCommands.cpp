@@ -1,6 +1,7 @@
 #include "engine/input/InputCommands.h"
 
 #include "engine/console/Console.h"
+#include "engine/console/LiveEngine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
 
@@ -18,20 +19,11 @@ const char* PhaseName(TouchPhase p) {
 }
 }  // namespace
 
-namespace {
-// The input of the running game: a command outlives the one it was registered with.
-InputSystem& LiveInputSystem(const CommandArgs& a) {
-    InputSystem* live = InputSystem::instance();
-    if (!live) a.Fail("no input in this run");
-    return *live;
-}
-}  // namespace
-
 void RegisterInputCommands(InputSystem& input) {
     Console& c = Console::instance();
     c.Register("key", "key NAME down|up|tap", "press or release a key (SDL key names); tap releases it a frame later",
                [](const CommandArgs& a) {
-                   InputSystem& input = LiveInputSystem(a);
+                   InputSystem& input = LiveSystem<InputSystem>(a, "input");
                    a.Expect(2, 2, "key NAME down|up|tap");
                    const std::string& name = a.Str(0, "NAME");
                    if (KeyNames::FromName(name) == 0) a.Fail("unknown key \"" + name + "\"");
@@ -46,7 +38,7 @@ void RegisterInputCommands(InputSystem& input) {
                "a pointer event at design coordinates (1280x720, origin top-left, y down); ID defaults to the "
                "mouse (-1), fingers are 0, 1, ...",
                [](const CommandArgs& a) {
-                   InputSystem& input = LiveInputSystem(a);
+                   InputSystem& input = LiveSystem<InputSystem>(a, "input");
                    a.Expect(3, 4, "pointer X Y down|move|up [ID]");
                    Vector2 p{a.Float(0, "X"), a.Float(1, "Y")};
                    const std::string& how = a.Str(2, "down|move|up");

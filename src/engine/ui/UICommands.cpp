@@ -1,6 +1,7 @@
 #include "engine/ui/UICommands.h"
 
 #include "engine/console/Console.h"
+#include "engine/console/LiveEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -50,20 +51,11 @@ nlohmann::json Describe(const UIWidgetInfo& info) {
 }
 }  // namespace
 
-namespace {
-// The interface of the running game: a command outlives the one it was registered with.
-UISystem& LiveUISystem(const CommandArgs& a) {
-    UISystem* live = UISystem::instance();
-    if (!live) a.Fail("no interface in this run");
-    return *live;
-}
-}  // namespace
-
 void RegisterUiCommands(UISystem& ui) {
     Console& c = Console::instance();
     c.Register("press", "press PATH", "click a widget by its path or a unique end of it (\"Panel/ButtonPlay\")",
                [](const CommandArgs& a) {
-                   UISystem& ui = LiveUISystem(a);
+                   UISystem& ui = LiveSystem<UISystem>(a, "interface");
                    a.Expect(1, 1, "press PATH");
                    const std::string& query = a.Str(0, "PATH");
                    std::string error;
@@ -84,7 +76,7 @@ void RegisterUiCommands(UISystem& ui) {
                });
     c.Register("widgets", "widgets [PATH]", "list the widgets on screen (design coordinates), optionally under a path",
                [](const CommandArgs& a) {
-                   UISystem& ui = LiveUISystem(a);
+                   UISystem& ui = LiveSystem<UISystem>(a, "interface");
                    a.Expect(0, 1, "widgets [PATH]");
                    std::string prefix = a.has(0) ? a.Str(0, "PATH") : "";
                    int shown = 0;
