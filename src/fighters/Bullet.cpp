@@ -73,7 +73,7 @@ void Bullet::SolidHit(GameObject* other, Vector3 point) {
             }
         }
     } else if (!other->CompareTag("Ground")) {
-        if (auto* box = other->GetComponent<gameplay::SupplyBox>(); box && shooter) box->TakeHit(shooter.get());
+        if (auto* box = other->GetComponent<gameplay::SupplyBox>(); box && shooter) box->TakeDamage(shooter.get());
     } else if (noEffect) {
         GameObject* fx = BulletBuilder::BuildEffect(*noEffect, point, transform()->rotation() - 180);
         Destroy(fx, 5);

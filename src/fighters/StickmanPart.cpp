@@ -88,7 +88,7 @@ void StickmanPart::OnCollisionEnter(const Collision& collision) {
     if (!onAttackState || !collision.gameObject) return;
     GameObject* other = collision.gameObject;
     if (!other->CompareTag("Stickman")) {
-        if (auto* box = other->GetComponent<gameplay::SupplyBox>()) box->TakeHit(stickman.get());
+        if (auto* box = other->GetComponent<gameplay::SupplyBox>()) box->TakeDamage(stickman.get());
         return;
     }
     StickmanPart* victimPart = other->GetComponent<StickmanPart>();

@@ -106,7 +106,7 @@ bool Weapon::MeleeHit(GameObject* other) {
     Stickman* owner = HolderStickman();
     if (!owner || !owner->movement || !owner->movement->attacking()) return false;
     if (!other->CompareTag("Stickman")) {
-        if (auto* box = other->GetComponent<gameplay::SupplyBox>()) box->TakeHit(owner);
+        if (auto* box = other->GetComponent<gameplay::SupplyBox>()) box->TakeDamage(owner);
         return false;
     }
     auto* victimPart = other->GetComponent<StickmanPart>();

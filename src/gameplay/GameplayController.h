@@ -43,7 +43,6 @@ namespace gameplay {
 
 class CameraFollow;
 class MapPrefab;
-class TutorialController;
 
 class GameplayController : public engine::Component {
 public:
@@ -88,14 +87,12 @@ public:
     // Raised on every change of State (never for a set to the same value).
     engine::Event<GAMEPLAY_STATE> OnStateChange;
     // Hooks for the screens: play starts (the controls take their scheme), the free booster
-    // panel opens, a help hero is offered, a countdown has ended (swinging props start).
-    engine::Event<> OnControlChange, OnFreeBoosterPanel, OnHelpHeroOffer, OnCountdownEnded;
+    // panel opens, a help hero is offered.
+    engine::Event<> OnControlChange, OnFreeBoosterPanel, OnHelpHeroOffer;
     // The player's fighter was just made: the controls take it over.
     engine::Event<fighters::Stickman*> OnPlayerSpawned;
     // The endless continue offer opens for the player's fighter about to die.
     engine::Event<fighters::Stickman*> OnContinueOffer;
-    // Raised once the result of a run is stored (win flag, stars; -1 stars when none apply).
-    engine::Event<bool, int> OnRunStored;
 
     // --- derived ---
     GAMEPLAY_STATE State() const { return state_; }
@@ -195,7 +192,7 @@ private:
     void ShowInterstitialThen(std::function<void()> then);
     void SpawnEndlessBots();
     void SpawnCampaignBots();
-    void SpawnTutorialBot(TutorialController& tutorial);
+    void SpawnTutorialBot();
 
     GAMEPLAY_STATE state_ = GAMEPLAY_STATE::NONE;
     bool runDecided_ = false;

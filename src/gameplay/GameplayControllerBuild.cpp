@@ -416,7 +416,7 @@ void GameplayController::OnDoneTweenMap() {
 
 // --- the tutorial's stand-in bots -------------------------------------------------------------
 
-void GameplayController::SpawnTutorialBot(TutorialController&) {
+void GameplayController::SpawnTutorialBot() {
     MapPrefab* layout = currentLayout();
     if (!layout) return;
     std::vector<Vector3> points = SpawnPoints(layout->botSpawnPosition);

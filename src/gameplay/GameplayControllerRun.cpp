@@ -242,7 +242,6 @@ void GameplayController::startAfterCount() {
             break;
     }
     for (hazards::CauGai* swing : Engine::current().FindObjectsOfType<hazards::CauGai>()) swing->StartSwing();
-    OnCountdownEnded.Invoke();
     Show(groupItem, mode() != GAME_MODE::TRYFREE);
     StartGameTime();
     bool sleeping = false;
@@ -293,7 +292,7 @@ void GameplayController::OnPlayerDie(Stickman* s, Stickman* attacker) {
     if (auto* tutorial = gameObject()->GetComponent<TutorialController>(); tutorial && gd && gd->Tutorial() >= 0) {
         if (s->isBot && gd->Tutorial() == 1) tutorial->CompleteCheckpoint(1, 1);
         else if (gd->Tutorial() == 2) tutorial->CompleteCheckpoint(2, 4);
-        if (gd->Tutorial() >= 0) SpawnTutorialBot(*tutorial);
+        if (gd->Tutorial() >= 0) SpawnTutorialBot();
     }
 
     if (state_ != GAMEPLAY_STATE::PLAYING) return;
@@ -387,7 +386,6 @@ void GameplayController::PostGame(bool win) {
     if (camFollow) camFollow->allowFollow = false;
     if (ingameUI) Show(ingameUI->groupButton, false);
     CancelInvoke("SpawnOneWeapon");
-    OnRunStored.Invoke(win, resultStars);
     Invoke("toPostGameState", 2, [this] { toPostGameState(); });
 }
 

@@ -39,7 +39,6 @@ public:
 
     void SetBox(int t);
     void TakeDamage(fighters::Stickman* s);
-    void TakeHit(fighters::Stickman* s) { TakeDamage(s); }
     void Reward(fighters::Stickman* s);
     void ShowHealth();
     void HideHealth();
