@@ -17,6 +17,7 @@
 #include "app/LeakCheckSupport.h"
 #include "app/Scenes.h"
 #include "app/TemplateCheck.h"
+#include "art/GameArt.h"
 #include "data/DataCommands.h"
 #include "data/MyTime.h"
 #include "engine/audio/AudioSystem.h"
@@ -118,6 +119,7 @@ bool App::Init() {
     physics_ = std::make_unique<PhysicsWorld>(*engine_);  // registers itself with the engine
     physics_->SetGravity(fighters::kGravity);
     fighters::DefineFighterLayers();
+    art::RegisterGameArt();
     RegisterCoreCommands(*engine_);
     RegisterStoreCommands();
     data::RegisterDataCommands();

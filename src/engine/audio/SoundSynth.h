@@ -1,22 +1,9 @@
 #pragma once
-// Procedural sound effects: every clip the game needs, made from noise, envelopes, sweeps, FM
-// and formants instead of sample files. Same name, same samples, every time.
-//
-// Clips (mono, 44100 Hz):
-//   fighters  "hit1" "hit2" "hit3" "hit4" (punch impacts), "heavyhit", "whoosh" "whoosh2"
-//             "whoosh3" (swings), "jump", "land", "scream" (zombie roar), "death"
-//   weapons   "gunshot", "shotgun", "laser", "rocket", "flame" (seamless loop), "explosion",
-//             "freeze", "clang" (sword), "bow", "zap" (electric), "pickup"
-//   heroes    "slash" (claws), "repulsor" (hand blaster), "web" (web shooter)
-//   arena     "spikehit", "laserwarm" (charging), "fireburst", "sizzle", "splash", "step",
-//             "creak" (a swinging prop let go)
-//   interface "click", "button", "coin", "buy" (cash), "nomoney", "unlock", "reward",
-//             "spintick", "win", "lose", "beep" (countdown tick), "go"
-// Music tracks (stereo loops) come from MusicSynth: "menu", "fight1", "fight2", "endless".
-//
-// Suggested use by the music player's interface sounds: daily and spin prize "reward", button
-// "button", not enough coins "nomoney", booster bought "buy", unlock "unlock", coin "coin",
-// world carousel drag "spintick".
+// Procedural sound effects: clips made by code (noise, envelopes, sweeps, FM, formants) instead of
+// sample files. The game defines its recipes at start; the book normalises, de-clicks and names
+// the samples they return. Same name, same samples, every time.
+// Music tracks (stereo loops) come from MusicSynth.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +16,21 @@ class AudioLibrary;
 
 namespace SoundSynth {
 
+struct ClipRecipe {
+    std::string name;
+    std::function<std::vector<float>()> make;  // raw mono samples at 44100 Hz
+    float peak = 0.8f;                         // loudness relative to the other clips
+    bool loop = false;                         // built seamless: never faded at its ends
+};
+
+// Adds a recipe, or replaces the one of the same name.
+void Define(ClipRecipe recipe);
+// The defined names, in the order they were first defined.
 const std::vector<std::string>& ClipNames();
 bool IsLoop(std::string_view name);
 // An unknown name gives an empty clip.
 AudioClip MakeClip(std::string_view name);
-// Registers every clip and music track as a recipe run on first use.
+// Registers every defined clip and every music track as a recipe run on first use.
 // With `silent` (a device that plays nothing) every entry is a stand-in of the right length:
 // music is never rendered, a short clip only once it is first played (to learn its length).
 void RegisterAll(AudioLibrary& library, bool silent = false);

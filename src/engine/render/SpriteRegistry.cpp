@@ -28,7 +28,7 @@ SpriteRegistry& SpriteRegistry::instance() {
     return registry;
 }
 
-SpriteRegistry::SpriteRegistry() { RegisterBuiltinSprites(*this); }
+SpriteRegistry::SpriteRegistry() = default;
 
 void SpriteRegistry::Register(const std::string& name, Vector2 naturalSize, Recipe recipe) {
     entries_[name] = Entry{naturalSize, std::move(recipe), nullptr};

@@ -1,6 +1,7 @@
 #pragma once
 // Named sprites. Most are recipes: code that paints the sprite into a pixel canvas of the size it
-// is drawn at, so the game's sprite names work without image files and stay sharp at any size.
+// is drawn at (the game registers its own at start), so sprite names work without image files
+// and stay sharp at any size.
 // PNG images can be added under a name too (assets/sprites/NAME.png is found on first use).
 // An unknown name draws a magenta checker and logs once.
 #include <cstdint>
@@ -68,8 +69,5 @@ private:
     std::string imageFolder_;
     uint64_t nextKey_ = 1;
 };
-
-// Registers every built-in recipe (called by the registry when first used).
-void RegisterBuiltinSprites(SpriteRegistry& registry);
 
 }  // namespace engine

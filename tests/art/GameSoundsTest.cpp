@@ -1,4 +1,4 @@
-#include "engine/audio/SoundSynth.h"
+#include "art/GameArt.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioFile.h"
 #include "engine/audio/MusicSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,13 @@ TEST_P(SynthClipTest, OneShotsEndInSilenceAndLoopsHaveNoSeam) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest, ::testing::ValuesIn(SoundSynth::ClipNames()),
+std::vector<std::string> GameClipNames() {
+    std::vector<std::string> names;
+    for (const auto& recipe : art::GameClipRecipes()) names.push_back(recipe.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest, ::testing::ValuesIn(GameClipNames()),
                          [](const auto& param) { return param.param; });
 
 class MusicTrackTest : public ::testing::TestWithParam<std::string> {};
@@ -120,9 +127,9 @@ TEST(SoundSynthTest, EveryNameTheGameUsesExists) {
         "clang", "bow", "zap", "pickup", "slash", "repulsor", "web", "spikehit", "laserwarm", "fireburst",
         "sizzle", "splash", "step", "creak", "click", "button", "coin", "buy",
         "nomoney", "unlock", "reward", "spintick", "win", "lose", "beep", "go"};
-    const auto& names = SoundSynth::ClipNames();
+    const std::vector<std::string> names = GameClipNames();
     for (const std::string& n : clips) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
-    EXPECT_EQ(names.size(), clips.size()) << "update the list in SoundSynth.h too";
+    EXPECT_EQ(names.size(), clips.size()) << "update the list at the top of GameSounds.cpp too";
     const auto& tracks = MusicSynth::TrackNames();
     EXPECT_EQ(tracks, (std::vector<std::string>{"menu", "fight1", "fight2", "endless"}));
 }
@@ -159,7 +166,7 @@ TEST(SoundSynthTest, UnknownNamesGiveEmptyClips) {
 TEST(SoundSynthTest, DumpToWavFiles) {
     const char* dir = std::getenv("RAGBRAWL_AUDIO_DUMP");
     if (!dir) GTEST_SKIP() << "RAGBRAWL_AUDIO_DUMP not set";
-    for (const std::string& n : SoundSynth::ClipNames())
+    for (const std::string& n : GameClipNames())
         EXPECT_TRUE(WriteWav(std::string(dir) + "/" + n + ".wav", Rendered(n, false)));
     for (const std::string& n : MusicSynth::TrackNames())
         EXPECT_TRUE(WriteWav(std::string(dir) + "/music_" + n + ".wav", Rendered(n, true)));

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
+#include "art/SoundRecipes.h"
 #include "engine/audio/SynthDsp.h"
-#include "engine/audio/SynthRecipes.h"
 
-namespace engine::synth {
-using namespace dsp;
+namespace art::synth {
+using namespace engine::dsp;
 
 namespace {
 
@@ -299,4 +299,4 @@ Samples Pickup() {
     return out;
 }
 
-}  // namespace engine::synth
+}  // namespace art::synth

@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/SpriteRecipes.h"
+#include "art/SpriteRecipes.h"
 
-namespace engine::SpriteRecipes {
-using namespace Shapes;
+namespace art::SpriteRecipes {
+using namespace engine;
+using namespace engine::Shapes;
 
 void Button(SpriteCanvas& c, Color face) {
     c.UsePixels();
@@ -111,4 +112,4 @@ void RegisterInterfaceSprites(SpriteRegistry& r) {
     });
 }
 
-}  // namespace engine::SpriteRecipes
+}  // namespace art::SpriteRecipes

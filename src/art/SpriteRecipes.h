@@ -1,9 +1,15 @@
 #pragma once
-// The built-in sprite recipes, by family, and the small painting helpers they share.
+// The game's sprite recipes, by family, and the small painting helpers they share.
 #include "engine/render/SpriteCanvas.h"
 #include "engine/render/SpriteRegistry.h"
 
-namespace engine::SpriteRecipes {
+namespace art::SpriteRecipes {
+
+using engine::Color;
+using engine::SpriteCanvas;
+using engine::SpriteRegistry;
+using engine::Vector2;
+
 
 inline Color C(int r, int g, int b, int a = 255) { return Color::FromBytes(r, g, b, a); }
 inline Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -20,4 +26,4 @@ void RegisterHeroSprites(SpriteRegistry& r);
 void RegisterWeaponSprites(SpriteRegistry& r);
 void RegisterWorldSprites(SpriteRegistry& r);
 
-}  // namespace engine::SpriteRecipes
+}  // namespace art::SpriteRecipes

@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "art/SoundRecipes.h"
 #include "engine/audio/SynthDsp.h"
-#include "engine/audio/SynthRecipes.h"
 
-namespace engine::synth {
-using namespace dsp;
+namespace art::synth {
+using namespace engine::dsp;
 
 // Steel points biting: a bright metallic tick over a short dull stab.
 Samples SpikeHit() {
@@ -122,4 +122,4 @@ Samples Creak() {
     return out;
 }
 
-}  // namespace engine::synth
+}  // namespace art::synth

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
+#include "art/SoundRecipes.h"
 #include "engine/audio/SynthDsp.h"
-#include "engine/audio/SynthRecipes.h"
 
-namespace engine::synth {
-using namespace dsp;
+namespace art::synth {
+using namespace engine::dsp;
 
 namespace {
 
@@ -190,4 +190,4 @@ Samples Go() {
     return out;
 }
 
-}  // namespace engine::synth
+}  // namespace art::synth

@@ -2,10 +2,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/SpriteRecipes.h"
+#include "art/SpriteRecipes.h"
 
-namespace engine::SpriteRecipes {
-using namespace Shapes;
+namespace art::SpriteRecipes {
+using namespace engine;
+using namespace engine::Shapes;
 
 namespace {
 
@@ -178,4 +179,4 @@ void RegisterWorldSprites(SpriteRegistry& r) {
     });
 }
 
-}  // namespace engine::SpriteRecipes
+}  // namespace art::SpriteRecipes

@@ -1,9 +1,9 @@
 #pragma once
 // The recipes behind SoundSynth's clip names, grouped by where the game uses them. Each returns
-// raw mono samples at 44100 Hz; SoundSynth normalises and trims them.
+// raw mono samples at 44100 Hz; the engine's SoundSynth normalises and trims them.
 #include <vector>
 
-namespace engine::synth {
+namespace art::synth {
 
 using Samples = std::vector<float>;
 
@@ -55,4 +55,4 @@ Samples Lose();
 Samples Beep();
 Samples Go();
 
-}  // namespace engine::synth
+}  // namespace art::synth

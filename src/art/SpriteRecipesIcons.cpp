@@ -1,10 +1,11 @@
 // Icons: stars, coins, boosters and the symbols on buttons. All in the 100x100 icon box.
 #include <cmath>
 
-#include "engine/render/SpriteRecipes.h"
+#include "art/SpriteRecipes.h"
 
-namespace engine::SpriteRecipes {
-using namespace Shapes;
+namespace art::SpriteRecipes {
+using namespace engine;
+using namespace engine::Shapes;
 
 namespace {
 
@@ -195,4 +196,4 @@ void RegisterIconSprites(SpriteRegistry& r) {
     });
 }
 
-}  // namespace engine::SpriteRecipes
+}  // namespace art::SpriteRecipes

@@ -1,10 +1,11 @@
 // Hero icons (stickman heads in costume) and the heroes' weapons, in the 100x100 icon box.
 #include <cmath>
 
-#include "engine/render/SpriteRecipes.h"
+#include "art/SpriteRecipes.h"
 
-namespace engine::SpriteRecipes {
-using namespace Shapes;
+namespace art::SpriteRecipes {
+using namespace engine;
+using namespace engine::Shapes;
 
 namespace {
 
@@ -192,4 +193,4 @@ void RegisterWeaponSprites(SpriteRegistry& r) {
     });
 }
 
-}  // namespace engine::SpriteRecipes
+}  // namespace art::SpriteRecipes

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
+#include "art/SoundRecipes.h"
 #include "engine/audio/SynthDsp.h"
-#include "engine/audio/SynthRecipes.h"
 
-namespace engine::synth {
-using namespace dsp;
+namespace art::synth {
+using namespace engine::dsp;
 
 namespace {
 
@@ -204,4 +204,4 @@ Samples Death() {
     return out;
 }
 
-}  // namespace engine::synth
+}  // namespace art::synth
