@@ -70,7 +70,14 @@ void AudioLibrary::AddMusic(const std::string& name, Recipe recipe) {
     music.Add(name, std::move(slot));
 }
 
-AudioLibrary::ClipPtr AudioLibrary::Clip(std::string_view name) { return clips.Get(name); }
+AudioLibrary::ClipPtr AudioLibrary::Clip(std::string_view name) {
+    std::shared_ptr<Slot> slot = clips.Find(name);
+    if (!slot) return nullptr;
+    if (slot->ready || !worker.joinable()) return slot->Get();
+    // The worker has it queued: hand out a clip that takes the made one on first use, so a
+    // scene that fetches its sounds while it builds does not make them on the game thread.
+    return std::make_shared<const AudioClip>(AudioClip::Deferred(std::string(name), [slot] { return slot->Get(); }));
+}
 
 AudioLibrary::ClipPtr AudioLibrary::KeepAsLast(ClipPtr track) {
     std::lock_guard lock(lastTrackMutex);

@@ -38,7 +38,8 @@ public:
     void AddMusic(const std::string& name, Recipe recipe);
 
     // Null (and one warning per name) when the name is unknown. Runs the recipe if needed, or
-    // waits for the worker when it is running that recipe right now.
+    // waits for the worker when it is running that recipe right now; while the worker still has
+    // the clip to make, a stand-in that takes it on first use (see AudioClip::Deferred).
     ClipPtr Clip(std::string_view name);
     ClipPtr Music(std::string_view name);
     // Never waits: the track if it is ready; null while the background worker makes it (asking
