@@ -17,11 +17,8 @@ engine::Ref<GameConfig>& GameConfig::Instance() {
     return instance;
 }
 
-GameConfig* GameConfig::instance() {
-    if (GameConfig* c = Instance().get()) return c;
-    engine::Engine* e = engine::Engine::currentOrNull();
-    return e ? e->FindObjectOfType<GameConfig>() : nullptr;
-}
+// Awake registers every live copy, so a missing one is not searched for.
+GameConfig* GameConfig::instance() { return Instance().get(); }
 
 void GameConfig::Awake() { engine::ClaimInstance(Instance(), this, true); }
 

@@ -33,12 +33,9 @@ engine::Ref<GameData>& GameData::Instance() {
     return instance;
 }
 
-GameData* GameData::instance() {
-    engine::Ref<GameData>& r = Instance();
-    if (!r)
-        if (engine::Engine* e = engine::Engine::currentOrNull()) r = e->FindObjectOfType<GameData>();
-    return r.get();
-}
+// Awake registers every live copy, so a missing one is not searched for: scenes without the
+// data object (the sandbox) ask on every hit.
+GameData* GameData::instance() { return Instance().get(); }
 
 void GameData::Awake() {
     if (!engine::ClaimInstance(Instance(), this, true)) return;

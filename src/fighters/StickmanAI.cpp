@@ -231,11 +231,8 @@ void StickmanAI::DecideNextMove() {
     Weapon* weapon = nullptr;
     bool sleeping = !readyAttack;
     if (!sleeping && enemyAlive) {
-        for (Collider* c : Physics::OverlapSphere(s->torso->position(), checkDangerRange, Physics::kAllLayers))
-            if (c->CompareTag("Damage")) {
-                danger = c;
-                break;
-            }
+        danger = Physics::OverlapSphereFirst(s->torso->position(), checkDangerRange,
+                                             [](Collider* c) { return c->CompareTag("Damage"); });
         if (!danger && !HeldWeapon()) {
             std::vector<Weapon*> weapons;
             for (Weapon* w : Weapon::All())

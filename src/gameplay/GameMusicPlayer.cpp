@@ -19,10 +19,12 @@ float MusicSetting() {
 void GameMusicPlayer::Awake() { claimed_ = ClaimInstance(instance, this, true); }
 
 void GameMusicPlayer::LoadDefaultClips() {
-    if (!AudioDevice::Current()) return;
+    AudioDevice* device = AudioDevice::Current();
+    if (!device) return;
     clips.clear();
-    pendingTracks = {"menu", "fight1", "fight2", "endless"};
-    TakeReadyTracks();
+    trackNames.clear();
+    for (const char* name : {"menu", "fight1", "fight2", "endless"})
+        if (device->Library().HasMusic(name)) trackNames.push_back(name);
     dailyClip = AudioSource::FindClip("reward");
     buttonClip = AudioSource::FindClip("button");
     noMoneyClip = AudioSource::FindClip("nomoney");
@@ -39,51 +41,57 @@ void GameMusicPlayer::Start() {
     if (source) source->music = true;
     if (auto* config = data::GameConfig::instance())
         config->OnChangeMusic.Add([this](float v) { ChangeVolume(v); }, this);
-    if (clips.empty()) return;
-    playing = Random::Range(0, static_cast<int>(clips.size()));
+    if (trackCount() == 0) return;
+    playing = Random::Range(0, trackCount());
     PlayTrack(true);
 }
 
-void GameMusicPlayer::TakeReadyTracks() {
+int GameMusicPlayer::trackCount() const {
+    return static_cast<int>(clips.empty() ? trackNames.size() : clips.size());
+}
+
+GameMusicPlayer::ClipPtr GameMusicPlayer::TrackAt(int index) {
+    if (!clips.empty()) return clips[static_cast<size_t>(index)];
     AudioDevice* device = AudioDevice::Current();
-    if (!device) return;
-    std::erase_if(pendingTracks, [&](const std::string& name) {
-        ClipPtr c = device->Library().TryMusic(name);  // warns once about an unknown name
-        if (c) clips.push_back(c);
-        return c != nullptr || !device->Library().HasMusic(name);
-    });
+    if (!device || index < 0 || index >= static_cast<int>(trackNames.size())) return nullptr;
+    return device->Library().TryMusic(trackNames[static_cast<size_t>(index)]);
 }
 
 void GameMusicPlayer::Update() {
     if (!claimed_ || !source) return;
-    if (!pendingTracks.empty()) {
-        bool none = clips.empty();
-        TakeReadyTracks();
-        if (none && !clips.empty()) PlayTrack(true);  // the first track is ready
+    if (trackCount() == 0) return;
+    if (waitingForTrack_) {
+        PlayTrack(waitingAtStartVolume_);  // the track may be made by now
+        return;
     }
-    if (clips.empty()) return;
     if (!source->isPlaying()) NextClip();
 }
 
 void GameMusicPlayer::PlayTrack(bool atStartVolume) {
-    if (!source || clips.empty()) return;
+    if (!source || trackCount() == 0) return;
+    ClipPtr track = TrackAt(playing);
+    waitingForTrack_ = track == nullptr;
+    waitingAtStartVolume_ = atStartVolume;
+    if (!track) return;
     if (atStartVolume) source->volume = MusicSetting() * 0.3f;
-    source->clip = clips[static_cast<size_t>(playing)];
+    source->clip = track;
     source->loop = false;
     source->Play();
+    // Ask for the next one now, so it is made by the time this one ends.
+    next_ = TrackAt((playing + 1) % trackCount());
 }
 
 void GameMusicPlayer::NextClip() {
-    if (clips.empty()) return;
+    if (trackCount() == 0) return;
     if (source) source->Stop();
     playing += 1;
-    if (playing >= static_cast<int>(clips.size())) playing = 0;
+    if (playing >= trackCount()) playing = 0;
     PlayTrack(false);
 }
 
 void GameMusicPlayer::PlayClip() {
-    if (clips.empty()) return;
-    playing = Random::Range(0, static_cast<int>(clips.size()));
+    if (trackCount() == 0) return;
+    playing = Random::Range(0, trackCount());
     PlayTrack(true);
 }
 

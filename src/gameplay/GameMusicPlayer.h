@@ -15,15 +15,17 @@ public:
     using ClipPtr = engine::AudioSource::ClipPtr;
     static inline engine::Ref<GameMusicPlayer> instance;
 
+    // The playlist: tracks given ready, or else the sound library's tracks by name, of which only
+    // the one playing and the one after it are held (a track is megabytes).
     std::vector<ClipPtr> clips;
+    std::vector<std::string> trackNames;
     engine::Ref<engine::AudioSource> source;
     int playing = 0;
     ClipPtr dailyClip, buttonClip, noMoneyClip, boosterClip, unlockClip, coinClip, dragWorldClip, spinRewardClip;
     engine::Ref<engine::AudioSource> soundSource;
-    std::vector<std::string> pendingTracks;
 
-    // The synthesised tracks and clips of the game, where a sound device is open. Tracks still
-    // being made in the background join the playlist when they are ready; nothing waits.
+    // The synthesised tracks and clips of the game, where a sound device is open. A track still
+    // being made in the background starts when it is ready; nothing waits.
     void LoadDefaultClips();
 
     void NextClip();
@@ -45,8 +47,13 @@ public:
 private:
     void PlaySound(const ClipPtr& clip);
     void PlayTrack(bool atStartVolume);
-    void TakeReadyTracks();
+    int trackCount() const;
+    // The track at that place of the playlist, or null while it is being made.
+    ClipPtr TrackAt(int index);
     bool claimed_ = false;
+    bool waitingForTrack_ = false;  // PlayTrack found its track not made yet
+    bool waitingAtStartVolume_ = false;
+    ClipPtr next_;                  // the track after the playing one, asked for early
 };
 
 }  // namespace gameplay

@@ -28,7 +28,26 @@ AudioClip AudioClip::SilentMeasured(std::string name, int channels, std::functio
     return clip;
 }
 
+AudioClip AudioClip::Deferred(std::string name, std::function<std::shared_ptr<const AudioClip>()> fetch) {
+    AudioClip clip(std::move(name), 1, {});
+    clip.deferral = std::make_shared<Deferral>();
+    clip.deferral->fetch = std::move(fetch);
+    return clip;
+}
+
+const AudioClip& AudioClip::Resolved() const {
+    std::call_once(deferral->once, [d = deferral.get()] {
+        if (d->fetch) d->clip = d->fetch();
+        d->fetch = nullptr;
+    });
+    return deferral->clip ? *deferral->clip : *this;
+}
+
 std::size_t AudioClip::Frames() const {
+    if (deferral) {
+        const AudioClip& c = Resolved();
+        return &c == this ? 0 : c.Frames();
+    }
     if (measure) {
         std::call_once(measure->once, [m = measure.get()] {
             if (m->run) m->frames = m->run();
@@ -47,15 +66,16 @@ AudioClip AudioClip::FromS16(std::string name, int channels, const std::vector<s
 
 float AudioClip::Peak() const {
     float peak = 0;
-    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    for (float v : Samples()) peak = std::max(peak, std::fabs(v));
     return peak;
 }
 
 float AudioClip::Rms() const {
-    if (samples.empty()) return 0;
+    const std::vector<float>& s = Samples();
+    if (s.empty()) return 0;
     double sum = 0;
-    for (float v : samples) sum += double(v) * v;
-    return float(std::sqrt(sum / double(samples.size())));
+    for (float v : s) sum += double(v) * v;
+    return float(std::sqrt(sum / double(s.size())));
 }
 
 }  // namespace engine

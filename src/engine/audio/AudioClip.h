@@ -28,22 +28,27 @@ public:
     static AudioClip SilentMeasured(std::string name, int channels, std::function<std::size_t()> measure,
                                     int sampleRate = kSampleRate);
 
+    // A clip made elsewhere (a worker thread): `fetch` gives it the first time anything but the
+    // name is asked for, so fetching a sound at build time never makes the game thread wait.
+    static AudioClip Deferred(std::string name, std::function<std::shared_ptr<const AudioClip>()> fetch);
+
     const std::string& Name() const { return name; }
-    int Channels() const { return channels; }
-    int SampleRate() const { return sampleRate; }
-    const std::vector<float>& Samples() const { return samples; }
+    int Channels() const { return deferral ? Resolved().channels : channels; }
+    int SampleRate() const { return deferral ? Resolved().sampleRate : sampleRate; }
+    const std::vector<float>& Samples() const { return deferral ? Resolved().samples : samples; }
     std::size_t Frames() const;
-    double Duration() const { return sampleRate > 0 ? double(Frames()) / sampleRate : 0.0; }
+    double Duration() const { return SampleRate() > 0 ? double(Frames()) / SampleRate() : 0.0; }
     bool Empty() const { return Frames() == 0; }
     // A stand-in made by Silent(): it has a length but no samples to read.
-    bool IsSilent() const { return silent; }
+    bool IsSilent() const { return deferral ? Resolved().silent : silent; }
 
     // Measurements used by checks and by the synthesiser's normalisation.
     float Peak() const;
     float Rms() const;
     // Frame f, channel c (a mono clip answers the same for both channels).
     float At(std::size_t frame, int channel) const {
-        return samples[frame * channels + (channels == 2 ? channel : 0)];
+        const AudioClip& c = deferral ? Resolved() : *this;
+        return c.samples[frame * c.channels + (c.channels == 2 ? channel : 0)];
     }
 
 private:
@@ -60,6 +65,14 @@ private:
     bool silent = false;
     std::size_t silentFrames = 0;
     std::shared_ptr<Measure> measure;
+    struct Deferral {
+        std::once_flag once;
+        std::function<std::shared_ptr<const AudioClip>()> fetch;
+        std::shared_ptr<const AudioClip> clip;
+    };
+    std::shared_ptr<Deferral> deferral;
+    // The fetched clip (this one, empty, when the fetch gave nothing).
+    const AudioClip& Resolved() const;
 };
 
 }  // namespace engine

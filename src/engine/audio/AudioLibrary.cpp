@@ -2,7 +2,11 @@
 
 #include <pthread.h>
 #include <sched.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,14 +14,14 @@
 namespace engine {
 
 AudioLibrary::~AudioLibrary() {
+    // Stops after the recipe running now; what is still queued is never made.
     worker.request_stop();
-    WaitForPreparation();
+    if (worker.joinable()) worker.join();
 }
 
 std::shared_ptr<AudioLibrary::Slot> AudioLibrary::Ready(AudioClip clip) {
     auto slot = std::make_shared<Slot>();
     slot->clip = std::make_shared<const AudioClip>(std::move(clip));
-    std::call_once(slot->once, [] {});
     slot->ready = true;
     return slot;
 }
@@ -29,12 +33,23 @@ std::shared_ptr<AudioLibrary::Slot> AudioLibrary::Pending(Recipe recipe) {
 }
 
 AudioLibrary::ClipPtr AudioLibrary::Slot::Get() {
-    std::call_once(once, [this] {
-        if (recipe) clip = std::make_shared<const AudioClip>(recipe());
-        recipe = nullptr;
-        ready = true;
-    });
+    std::lock_guard lock(mutex);
+    if (!clip)
+        if (ClipPtr held = handedOut.lock()) return held;
+    if (!clip && recipe) clip = std::make_shared<const AudioClip>(recipe());
+    if (!keepRecipe) recipe = nullptr;
+    ready = true;
     return clip;
+}
+
+AudioLibrary::ClipPtr AudioLibrary::Slot::HandOut() {
+    ClipPtr out = Get();
+    std::lock_guard lock(mutex);
+    if (keepRecipe && recipe && clip) {
+        handedOut = clip;
+        clip.reset();
+    }
+    return out;
 }
 
 void AudioLibrary::AddClip(AudioClip clip) {
@@ -49,16 +64,48 @@ void AudioLibrary::AddMusic(AudioClip track) {
     music.Add(name, Ready(std::move(track)));
 }
 
-void AudioLibrary::AddMusic(const std::string& name, Recipe recipe) { music.Add(name, Pending(std::move(recipe))); }
+void AudioLibrary::AddMusic(const std::string& name, Recipe recipe) {
+    auto slot = Pending(std::move(recipe));
+    slot->keepRecipe = true;
+    music.Add(name, std::move(slot));
+}
 
-AudioLibrary::ClipPtr AudioLibrary::Clip(std::string_view name) { return clips.Get(name); }
-AudioLibrary::ClipPtr AudioLibrary::Music(std::string_view name) { return music.Get(name); }
+AudioLibrary::ClipPtr AudioLibrary::Clip(std::string_view name) {
+    std::shared_ptr<Slot> slot = clips.Find(name);
+    if (!slot) return nullptr;
+    if (slot->ready || !worker.joinable()) return slot->Get();
+    // The worker has it queued: hand out a clip that takes the made one on first use, so a
+    // scene that fetches its sounds while it builds does not make them on the game thread.
+    return std::make_shared<const AudioClip>(AudioClip::Deferred(std::string(name), [slot] { return slot->Get(); }));
+}
+
+AudioLibrary::ClipPtr AudioLibrary::KeepAsLast(ClipPtr track) {
+    std::lock_guard lock(lastTrackMutex);
+    if (track) lastTrack = track;
+    return track;
+}
+
+AudioLibrary::ClipPtr AudioLibrary::Music(std::string_view name) {
+    std::shared_ptr<Slot> slot = music.Find(name);
+    return slot ? KeepAsLast(slot->HandOut()) : nullptr;
+}
 
 AudioLibrary::ClipPtr AudioLibrary::TryMusic(std::string_view name) {
     std::shared_ptr<Slot> slot = music.Find(name);
     if (!slot) return nullptr;
-    if (slot->ready) return slot->Get();
-    return worker.joinable() ? nullptr : slot->Get();
+    if (!worker.joinable()) return KeepAsLast(slot->HandOut());
+    {
+        // The worker holds the slot while it makes the track: not ready yet.
+        std::unique_lock lock(slot->mutex, std::try_to_lock);
+        if (!lock.owns_lock()) return nullptr;
+        bool made = slot->clip || !slot->handedOut.expired() || !slot->recipe;
+        if (!made) {
+            lock.unlock();
+            Queue(slot);
+            return nullptr;
+        }
+    }
+    return KeepAsLast(slot->HandOut());
 }
 
 void AudioLibrary::PrepareAll() {
@@ -66,28 +113,57 @@ void AudioLibrary::PrepareAll() {
     for (const auto& slot : clips.Slots()) slot->Get();
 }
 
-void AudioLibrary::PrepareInBackground() {
-    WaitForPreparation();
-    std::vector<std::shared_ptr<Slot>> slots = clips.Slots();
-    for (auto& s : music.Slots()) slots.push_back(std::move(s));
-    worker = std::jthread([slots = std::move(slots)](std::stop_token stop) {
-        // Idle priority: on a busy (or single) core the game thread always comes first.
-        sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        for (const auto& slot : slots) {
-            if (stop.stop_requested()) return;
-            slot->Get();
+void AudioLibrary::Queue(std::shared_ptr<Slot> slot) {
+    std::lock_guard lock(queueMutex);
+    if (std::find(queue.begin(), queue.end(), slot) == queue.end()) queue.push_back(std::move(slot));
+    queueChanged.notify_all();
+}
+
+void AudioLibrary::Work(std::stop_token stop) {
+    // Idle priority: on a busy (or single) core the game thread always comes first.
+    sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    for (;;) {
+        std::shared_ptr<Slot> slot;
+        {
+            std::unique_lock lock(queueMutex);
+#if defined(__GLIBC__)
+            // A recipe's scratch buffers are megabytes that this thread's heap would otherwise
+            // keep for good; hand them back before going idle.
+            if (working && queue.empty()) malloc_trim(0);
+#endif
+            working = false;
+            queueChanged.notify_all();
+            if (!queueChanged.wait(lock, stop, [this] { return !queue.empty(); })) return;
+            slot = std::move(queue.front());
+            queue.pop_front();
+            working = true;
         }
-    });
+        slot->Get();
+    }
+}
+
+void AudioLibrary::PrepareInBackground() {
+    {
+        std::lock_guard lock(queueMutex);
+        for (auto& slot : clips.Slots())
+            if (!slot->ready) queue.push_back(std::move(slot));
+    }
+    if (!worker.joinable()) worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+    queueChanged.notify_all();
 }
 
 void AudioLibrary::WaitForPreparation() {
-    if (worker.joinable()) worker.join();
+    if (!worker.joinable()) return;
+    std::unique_lock lock(queueMutex);
+    queueChanged.wait(lock, [this] { return queue.empty() && !working; });
 }
 
 void AudioLibrary::Clear() {
     clips.Clear();
     music.Clear();
+    std::lock_guard lock(lastTrackMutex);
+    lastTrack = nullptr;
 }
 
 void AudioLibrary::Table::Add(const std::string& name, std::shared_ptr<Slot> slot) {

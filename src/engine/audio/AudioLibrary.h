@@ -1,8 +1,12 @@
 #pragma once
 // Clips and music tracks by name. An entry is either a ready clip or a recipe that is run on first
-// use and kept, so registering every synthesised sound at start-up costs nothing. PrepareInBackground
-// runs the pending recipes on a worker thread so a first play later doesn't stall a frame.
+// use, so registering every synthesised sound at start-up costs nothing. PrepareInBackground runs
+// the pending clip recipes on a worker thread so a first play later doesn't stall a frame; music
+// is made on that worker only when asked for, and of the tracks handed out only the last one is
+// kept here; the others last while someone holds them (a track is megabytes).
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,11 +38,12 @@ public:
     void AddMusic(const std::string& name, Recipe recipe);
 
     // Null (and one warning per name) when the name is unknown. Runs the recipe if needed, or
-    // waits for the worker when it is running that recipe right now.
+    // waits for the worker when it is running that recipe right now; while the worker still has
+    // the clip to make, a stand-in that takes it on first use (see AudioClip::Deferred).
     ClipPtr Clip(std::string_view name);
     ClipPtr Music(std::string_view name);
-    // Never waits: the track if it is ready; null while the background preparation still has
-    // it to do; without a background preparation, the track made now.
+    // Never waits: the track if it is ready; null while the background worker makes it (asking
+    // queues it there); without a background worker, the track made now.
     ClipPtr TryMusic(std::string_view name);
 
     bool HasClip(std::string_view name) const { return clips.Has(name); }
@@ -51,11 +56,11 @@ public:
 
     // Runs every pending recipe now, e.g. behind a loading screen.
     void PrepareAll();
-    // Runs every pending recipe on one worker thread: the short clips first (a fight asks for
-    // them at once and would otherwise make them itself), then the music, which nobody waits
-    // for (TryMusic). The worker only takes time the game leaves idle, so it never delays a frame.
+    // Starts the worker thread and gives it every pending clip (a fight asks for them at once and
+    // would otherwise make them itself); tracks asked for with TryMusic follow. The worker only
+    // takes time the game leaves idle, so it never delays a frame.
     void PrepareInBackground();
-    // Blocks until a background preparation is done.
+    // Blocks until the worker has nothing left to do.
     void WaitForPreparation();
     void Clear();
 
@@ -65,9 +70,13 @@ private:
     struct Slot {
         Recipe recipe;
         ClipPtr clip;
-        std::once_flag once;
-        std::atomic<bool> ready{false};  // set after clip, for readers that don't call Get
+        std::weak_ptr<const AudioClip> handedOut;  // a track given away, while its holders keep it
+        bool keepRecipe = false;                   // music: made again when asked after it went
+        std::mutex mutex;                          // held while the recipe runs
+        std::atomic<bool> ready{false};            // set after clip, for readers that don't call Get
         ClipPtr Get();
+        // A track: the clip once, then only a weak hold, so it goes with its last holder.
+        ClipPtr HandOut();
     };
     class Table {
     public:
@@ -89,9 +98,18 @@ private:
     };
     static std::shared_ptr<Slot> Ready(AudioClip clip);
     static std::shared_ptr<Slot> Pending(Recipe recipe);
+    void Queue(std::shared_ptr<Slot> slot);
+    void Work(std::stop_token stop);
 
     Table clips{"clip"};
     Table music{"music track"};
+    std::mutex queueMutex;
+    std::condition_variable_any queueChanged;
+    std::deque<std::shared_ptr<Slot>> queue;
+    bool working = false;  // the worker is running a recipe taken off the queue
+    ClipPtr lastTrack;     // the track handed out last, kept for the next who asks
+    std::mutex lastTrackMutex;
+    ClipPtr KeepAsLast(ClipPtr track);
     std::jthread worker;
 };
 

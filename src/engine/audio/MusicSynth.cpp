@@ -365,8 +365,13 @@ AudioClip Render(const Song& song) {
 
     // Ping-pong echo on a dotted eighth, read around the loop so the tail of the last bar
     // sounds at the start of the first.
+    // The mix goes back into the dry bus (each frame reads only its own dry frame), and every
+    // scratch buffer is let go before the interleaved copy is made: a track is tens of megabytes
+    // of floats, and the peak while making it counts.
+    std::vector<float>().swap(duck);
+    pads.clear();
+    bassNotes = {}, arpNotes = {}, leadNotes = {};
     const std::size_t delay = at(3) % frames;
-    std::vector<float> interleaved(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
         float l = dry.left[i] + fx.left[i];
         float r = dry.right[i] + fx.right[i];
@@ -377,9 +382,16 @@ AudioClip Render(const Song& song) {
             float m = 0.5f * (fx.left[j] + fx.right[j]) * gain;
             (tap % 2 ? r : l) += m;
         }
-        interleaved[2 * i] = Drive(l, 1.3f);
-        interleaved[2 * i + 1] = Drive(r, 1.3f);
+        dry.left[i] = Drive(l, 1.3f);
+        dry.right[i] = Drive(r, 1.3f);
     }
+    fx = Bus(0);
+    std::vector<float> interleaved(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i) {
+        interleaved[2 * i] = dry.left[i];
+        interleaved[2 * i + 1] = dry.right[i];
+    }
+    dry = Bus(0);
     dsp::Normalize(interleaved, 0.85f);
     return AudioClip(song.name, 2, std::move(interleaved));
 }

@@ -70,6 +70,7 @@ void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); 
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    missingHooks_.push_back(0);
 }
 
 void Engine::QueueStart(Component* c) { pendingStarts_.emplace_back(c); }
@@ -108,12 +109,7 @@ void Engine::Frame(float frameDelta, double realDelta) {
         t.inFixedStep = true;
         t.fixedTime += t.fixedDeltaTime;
         t.time = t.fixedTime;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && !c->noFixedUpdate_ && Runs(c))
-                Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        }
+        RunHook(kNoFixedUpdate, &Component::noFixedUpdate_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         for (auto* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(t.fixedDeltaTime);
         routines.RunFixed();
         t.inFixedStep = false;
@@ -124,20 +120,10 @@ void Engine::Frame(float frameDelta, double realDelta) {
     t.time = t.frameTime;
 
     RunStarts();
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && !c->noUpdate_ && Runs(c))
-            Guarded(c, "Update", [c] { c->Update(); });
-    }
+    RunHook(kNoUpdate, &Component::noUpdate_, "Update", [](Component* c) { c->Update(); });
     invokes.Run(t.time);
     routines.RunFrame();
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && !c->noLateUpdate_ && Runs(c))
-            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    RunHook(kNoLateUpdate, &Component::noLateUpdate_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 
     RunDrawPhase();
 
@@ -147,6 +133,20 @@ void Engine::Frame(float frameDelta, double realDelta) {
     CompactComponents();
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->EndFrame();
     frameStats.EndFrame();
+}
+
+template <typename Call>
+void Engine::RunHook(HookBits bit, bool Component::*missing, const char* name, Call call) {
+    // Components made during the pass wait for the next one.
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (missingHooks_[i] & bit) continue;
+        Component* c = components_[i];
+        if (!c || c->*missing || !Runs(c)) continue;
+        Guarded(c, name, [c, &call] { call(c); });
+        // Only read the component again if it is still registered where it was.
+        if (components_[i] == c && c->*missing) missingHooks_[i] |= bit;
+    }
 }
 
 void Engine::RunDrawPhase() {
@@ -231,8 +231,16 @@ void Engine::DestroyImmediate(Component* c) {
 
 void Engine::CompactComponents() {
     if (deadComponents_ == 0) return;
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]) continue;
+        components_[kept] = components_[i];
+        missingHooks_[kept] = missingHooks_[i];
+        components_[kept]->registryIndex_ = kept;
+        ++kept;
+    }
+    components_.resize(kept);
+    missingHooks_.resize(kept);
     deadComponents_ = 0;
 }
 

@@ -112,6 +112,11 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> components_;
+    // Beside each registered component: the hooks it turned out not to have (a base hook ran
+    // once), so the passes skip it without touching the component itself.
+    enum HookBits : uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+    std::vector<uint8_t> missingHooks_;
+    template <typename Call> void RunHook(HookBits bit, bool Component::*missing, const char* name, Call call);
     size_t deadComponents_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     struct DestroyRequest {

@@ -1,5 +1,6 @@
 #include "engine/core/RoutineRunner.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -18,13 +19,35 @@ void RoutineRunner::DestroyStack(Entry& e) {
 void RoutineRunner::Clear() {
     for (auto& e : entries_) DestroyStack(e);
     entries_.clear();
+    byOwner_.clear();
+}
+
+size_t RoutineRunner::count() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
+        return !e.stopped && !e.stack.empty() && e.owner;
+    }));
+}
+
+RoutineRunner::Entry* RoutineRunner::Find(uint64_t id) {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, uint64_t wanted) { return e.id < wanted; });
+    return it != entries_.end() && it->id == id ? &*it : nullptr;
+}
+
+void RoutineRunner::MarkStopped(Entry& e) {
+    if (e.stopped) return;
+    e.stopped = true;
+    // Outside a pass the routine's frame goes now, as its locals expect; the entry itself is
+    // swept after the next pass, so stopping many routines stays linear.
+    if (depth_ == 0) DestroyStack(e);
 }
 
 RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    Entry e{nextId_++, Ref<Component>(owner), {h}, false};
+    Entry e{nextId_++, Ref<Component>(owner), owner, {h}, false};
     uint64_t id = e.id;
+    byOwner_[owner].push_back(id);
     entries_.push_back(std::move(e));
     // Runs synchronously up to its first wait, as a caller would expect.
     Advance(entries_.back());
@@ -32,21 +55,19 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
-    for (auto& e : entries_) if (e.id == handle.id) e.stopped = true;
-    if (depth_ == 0) Sweep();
+    if (Entry* e = Find(handle.id)) MarkStopped(*e);
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
-    for (auto& e : entries_) if (e.owner.getUnchecked() == owner) e.stopped = true;
-    if (depth_ == 0) Sweep();
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    for (uint64_t id : it->second)
+        if (Entry* e = Find(id); e && e->owner.getUnchecked() == owner) MarkStopped(*e);
 }
 
 void RoutineRunner::StopAllOnObject(const GameObject* obj) {
-    for (auto& e : entries_) {
-        Component* c = e.owner.getUnchecked();
-        if (e.owner && c->gameObject() == obj) e.stopped = true;
-    }
-    if (depth_ == 0) Sweep();
+    if (!obj) return;
+    for (const auto& c : obj->components()) StopAll(c.get());
 }
 
 void RoutineRunner::Advance(Entry& e) {
@@ -57,8 +78,7 @@ void RoutineRunner::Advance(Entry& e) {
     // each resume. Nothing is removed while depth_ > 0, so its index still holds.
     auto find = [this, id, index]() -> Entry* {
         if (index < entries_.size() && entries_[index].id == id) return &entries_[index];
-        for (auto& x : entries_) if (x.id == id) return &x;
-        return nullptr;
+        return Find(id);
     };
     Entry* cur = &e;
     while (cur && !cur->stopped && !cur->stack.empty() && cur->owner) {
@@ -106,10 +126,16 @@ bool RoutineRunner::Due(const Entry& e, bool fixedPass) const {
 }
 
 void RoutineRunner::Sweep() {
-    std::erase_if(entries_, [](Entry& e) {
+    std::erase_if(entries_, [this](Entry& e) {
         bool dead = e.stopped || e.stack.empty() || !e.owner;
-        if (dead) DestroyStack(e);
-        return dead;
+        if (!dead) return false;
+        DestroyStack(e);
+        auto it = byOwner_.find(e.ownerKey);
+        if (it != byOwner_.end()) {
+            std::erase(it->second, e.id);
+            if (it->second.empty()) byOwner_.erase(it);
+        }
+        return true;
     });
 }
 

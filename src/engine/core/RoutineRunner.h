@@ -1,6 +1,7 @@
 #pragma once
 // Keeps every running routine with its owner and resumes it when what it waits for is due.
 #include <coroutine>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -23,15 +24,20 @@ public:
     // Resumes routines waiting for the physics step that just ended.
     void RunFixed();
     void Clear();
-    size_t count() const { return entries_.size(); }
+    // Routines still running (stopped ones may wait for the next pass to be swept away).
+    size_t count() const;
 
 private:
     struct Entry {
         uint64_t id;
         Ref<Component> owner;
+        const Component* ownerKey;           // the owner's address, to find its list in byOwner_
         std::vector<Routine::Handle> stack;  // the outermost first; the top is the one waiting
         bool stopped = false;
     };
+    // Entries stay in the order they started, so ids are sorted and a lookup is a binary search.
+    Entry* Find(uint64_t id);
+    void MarkStopped(Entry& e);
     // Resumes the top of the stack until it waits on something not yet due.
     void Advance(Entry& e);
     bool Due(const Entry& e, bool fixedPass) const;
@@ -39,6 +45,8 @@ private:
     static void DestroyStack(Entry& e);
 
     std::vector<Entry> entries_;
+    // Ids of the routines each owner started, so stopping an owner's routines skips the others.
+    std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
 };

@@ -94,6 +94,7 @@ public:
     bool ReportFixture(b2Fixture* f) override {
         Collider* c = ColliderOf(f);
         if (!filter.Accepts(f, c)) return true;
+        if (accept && !(*accept)(c)) return true;
         if (std::find(out.begin(), out.begin() + count, c) != out.begin() + count) return true;
         const b2Shape* shape = f->GetShape();
         const b2Transform& xf = f->GetBody()->GetTransform();
@@ -107,6 +108,7 @@ public:
     }
     Filter filter;
     std::span<Collider*> out;
+    const std::function<bool(Collider*)>* accept = nullptr;
     size_t count = 0;
     b2CircleShape circle;
     b2Transform identity;
@@ -233,6 +235,17 @@ int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Col
     CircleOverlap cb(MakeFilter(*w, layerMask, triggers), position, radius, results);
     w->box2d()->QueryAABB(&cb, BoxAround(position, radius));
     return static_cast<int>(cb.count);
+}
+
+Collider* Physics::OverlapSphereFirst(Vector3 position, float radius, const std::function<bool(Collider*)>& accept,
+                                      uint32_t layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    if (!w || !(radius >= 0)) return nullptr;
+    Collider* first = nullptr;
+    CircleOverlap cb(MakeFilter(*w, layerMask, triggers), position, radius, std::span<Collider*>(&first, 1));
+    cb.accept = &accept;
+    w->box2d()->QueryAABB(&cb, BoxAround(position, radius));
+    return cb.count > 0 ? first : nullptr;
 }
 
 bool Physics::CheckSphere(Vector3 position, float radius, uint32_t layerMask, QueryTriggerInteraction triggers) {

@@ -3,6 +3,7 @@
 // last step (or the last SyncTransforms). Without a world they find nothing.
 // A direction need not be normalized; distances are along the normalized direction.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
                                      uint32_t layerMask = kAllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The first collider OverlapSphere would list that `accept` takes; `accept` is asked before the
+    // shape test, so a cheap question (a tag) spares the costly overlap of everything else.
+    static Collider* OverlapSphereFirst(Vector3 position, float radius, const std::function<bool(Collider*)>& accept,
+                                        uint32_t layerMask = kAllLayers,
+                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(Vector3 position, float radius, uint32_t layerMask = kDefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 

@@ -104,6 +104,53 @@ TEST(AudioLibraryTest, TryMusicNeverWaitsForTheBackgroundWorker) {
     EXPECT_EQ(lib.TryMusic("slow")->Name(), "slow");
 }
 
+TEST(AudioLibraryTest, AClipAskedForWhileTheWorkerHasItQueuedIsMadeThere) {
+    AudioLibrary lib;
+    std::atomic<bool> release{false};
+    std::atomic<int> runsHere{0};
+    const std::thread::id game = std::this_thread::get_id();
+    lib.AddClip("a gate", [&release] {
+        while (!release) std::this_thread::yield();
+        return Tiny("a gate");
+    });
+    lib.AddClip("b", [&runsHere, game] {
+        if (std::this_thread::get_id() == game) ++runsHere;
+        return AudioClip("b", 2, std::vector<float>(40, 0.25f));
+    });
+    lib.PrepareInBackground();
+    AudioLibrary::ClipPtr b = lib.Clip("b");  // the worker is stuck on the gate
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Name(), "b");
+    EXPECT_FALSE(lib.IsClipReady("b"));
+    release = true;
+    lib.WaitForPreparation();
+    EXPECT_EQ(runsHere, 0);
+    // The stand-in reads as the made clip.
+    EXPECT_EQ(b->Channels(), 2);
+    EXPECT_EQ(b->Frames(), 20u);
+    EXPECT_FLOAT_EQ(b->At(19, 1), 0.25f);
+    EXPECT_FLOAT_EQ(b->Peak(), 0.25f);
+}
+
+TEST(AudioLibraryTest, OnlyTheLastTrackHandedOutIsKeptByTheLibrary) {
+    AudioLibrary lib;
+    int runsA = 0, runsB = 0;
+    lib.AddMusic("a", [&runsA] { ++runsA; return Tiny("a"); });
+    lib.AddMusic("b", [&runsB] { ++runsB; return Tiny("b"); });
+    AudioLibrary::ClipPtr held = lib.TryMusic("a");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(lib.TryMusic("b")->Name(), "b");
+    EXPECT_EQ(lib.TryMusic("b")->Name(), "b");
+    EXPECT_EQ(runsB, 1);                 // the last one handed out stays
+    EXPECT_EQ(lib.TryMusic("a"), held);  // held by us: not made again
+    EXPECT_EQ(runsA, 1);
+    held = nullptr;
+    lib.TryMusic("b");  // let go when "a" became the last one: made again
+    EXPECT_EQ(runsB, 2);
+    lib.TryMusic("a");
+    EXPECT_EQ(runsA, 2);
+}
+
 TEST(AudioLibraryTest, RegisterAllAddsEverySynthNameWithoutRenderingIt) {
     AudioLibrary lib;
     SoundSynth::RegisterAll(lib);
