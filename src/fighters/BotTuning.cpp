@@ -52,6 +52,7 @@ BotTuning BotTuning::FromJson(const json& j, std::vector<std::string>& errors) {
     ReadList(j, "armedHesitation", t.armedHesitation, errors);
     ReadList(j, "aimTolerance", t.aimTolerance, errors);
     ReadList(j, "flameAimLift", t.flameAimLift, errors);
+    ReadList(j, "reaction", t.reaction, errors);
     return t;
 }
 

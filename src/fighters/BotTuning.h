@@ -1,7 +1,7 @@
 #pragma once
 // What a bot's difficulty adds to its fight score's rule: patience before it commits, how
 // often it reads an enemy's strike (guard or step back, then strike back) and how tightly it
-// aims. Loaded once from assets/templates/botbrain.json.
+// aims, and how quickly it strikes once its enemy is in reach. Loaded once from assets/templates/botbrain.json.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@ struct BotTuning {
     std::vector<float> armedHesitation{0};
     std::vector<float> aimTolerance{180};
     std::vector<float> flameAimLift{0};
+    std::vector<float> reaction{0};
 
     // The value of a per-difficulty list: negative difficulties take the first, higher ones the last.
     static float ByDifficulty(const std::vector<float>& list, int difficulty);

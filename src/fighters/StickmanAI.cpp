@@ -406,7 +406,10 @@ void StickmanAI::GoToTarget(bool headroom) {
                     break;
                 case ai::RangeMove::HOLD:
                 case ai::RangeMove::CORNERED_HOLD:
+                    // Holding its ground it still turns to the enemy, or a gun held the
+                    // other way never comes round to aim.
                     movement->Standing();
+                    movement->LookAtTarget(side);
                     break;
                 case ai::RangeMove::BACK_OFF:
                     movement->Move(-side);
@@ -539,6 +542,11 @@ bool StickmanAI::CheckToAttack() {
         case ai::AttackStep::COOLING:
             return false;
         case ai::AttackStep::FIRE: {
+            inRangeTime += Time::fixedDeltaTime();
+            if (inRangeTime < BotTuning::ByDifficulty(BotTuning::Shared().reaction, diffculty)) {
+                attackCooldownTime = 0;  // still reacting: ready again next step
+                return false;
+            }
             if (!AimSettled()) {
                 attackCooldownTime = 0;  // not fired: ready again next step
                 return false;
@@ -552,6 +560,7 @@ bool StickmanAI::CheckToAttack() {
             return true;
         }
         case ai::AttackStep::OUT_OF_RANGE:
+            inRangeTime = 0;
             movement->StopAttack();
             return false;
     }

@@ -61,6 +61,9 @@ public:
     // the time left of a commitment to the attack distance that ends such a stand-off.
     float holdOffTime = 0;
     float commitTime = 0;
+    // Seconds the enemy has been within attack range; the first blow or shot waits for the
+    // bot's reaction time.
+    float inRangeTime = 0;
     // An enemy strike the bot is reading: guard up (unarmed) or stepping back (armed).
     bool readingStrike = false;
     bool guarding = false;

@@ -30,3 +30,21 @@ TEST(DuelTest, AButtonMasherBeatsEasyBotsAndLosesToHardOnes) {
     EXPECT_GE(hard.winsA, 5) << "difficulty 3 wins " << hard.winsA << " of 6 against the masher";
     EXPECT_LT(hard.longestStandOff, 8);
 }
+
+// Weapons that kill within a second or spray everything near (the laser, the flamethrower) still
+// leave the fight to skill: the easy bot reacts late and the hard one turns its gun round first.
+TEST(DuelTest, TheHarderBotWinsWithQuickKillingWeaponsToo) {
+    if (engine::Resources::root().empty()) engine::Resources::SetRoot(RAGBRAWL_SOURCE_ASSETS);
+    struct Case {
+        const char* name;
+        int weapon;
+    };
+    for (const Case& c : {Case{"flamethrower", 8}, Case{"lasergun", 9}}) {
+        fighters::DuelSetup setup;
+        setup.difficultyA = 3;
+        setup.difficultyB = 0;
+        setup.weaponA = setup.weaponB = c.weapon;
+        fighters::DuelTally t = fighters::RunDuels(setup, 10, 1);
+        EXPECT_GE(t.winsA, 8) << c.name << ": difficulty 3 wins " << t.winsA << " of 10";
+    }
+}
