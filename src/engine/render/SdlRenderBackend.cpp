@@ -205,9 +205,10 @@ void SdlRenderBackend::DrawFilledPath(std::vector<Vector2>& outer, std::vector<V
 
 SDL_Texture* SdlRenderBackend::DiscTexture(float radius, SDL_Rect& size) {
     int d = std::max(2, int(std::ceil(radius * 2)));
-    const SpriteImage* img = SpriteRegistry::instance().Get(kDiscSprite, d, d);
+    const SpriteImage* img = nullptr;
+    SDL_Texture* tex = textures_->Sprite(kDiscSprite, d, d, &img);
     size = {0, 0, img->width, img->height};
-    return textures_->Get(*img);
+    return tex;
 }
 
 void SdlRenderBackend::BlitDisc(Vector2 center, float r, Color color, const SDL_Rect* clip) {
@@ -288,8 +289,8 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& s, const Space& sp, const SD
     if (s.tint.a <= 0) return;
     Vector2 pixelSize{std::fabs(s.size.x) * sp.scale, std::fabs(s.size.y) * sp.scale};
     if (pixelSize.x < 0.5f || pixelSize.y < 0.5f) return;
-    const SpriteImage* img = SpriteRegistry::instance().Get(s.name, int(std::ceil(pixelSize.x)), int(std::ceil(pixelSize.y)));
-    SDL_Texture* tex = textures_->Get(*img);
+    const SpriteImage* img = nullptr;
+    SDL_Texture* tex = textures_->Sprite(s.name, int(std::ceil(pixelSize.x)), int(std::ceil(pixelSize.y)), &img);
     if (!tex) return;
     Vector2 center = sp.toPixels.Apply(s.center);
     float visual = s.rotation + sp.rotation;
@@ -499,8 +500,7 @@ void SdlRenderBackend::DrawParticles(const DrawList& list, const DrawCommand& c,
         float biggest = 0;
         for (uint32_t k = 0; k < c.count; ++k) biggest = std::max(biggest, list.particles()[c.first + k].size);
         int px = std::clamp(int(std::ceil(biggest * sp.scale)), 8, 128);
-        const SpriteImage* img = SpriteRegistry::instance().Get(list.names()[c.name], px, px);
-        tex = textures_->Get(*img);
+        tex = textures_->Sprite(list.names()[c.name], px, px);
         if (tex) {
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
@@ -525,8 +525,7 @@ void SdlRenderBackend::DrawParticles(const DrawList& list, const DrawCommand& c,
 void SdlRenderBackend::DrawTriangles(const DrawList& list, const DrawCommand& c, const Space& sp, const SDL_Rect* clip) {
     SDL_Texture* tex = nullptr;
     if (c.name >= 0) {
-        const SpriteImage* img = SpriteRegistry::instance().Get(list.names()[c.name], 128, 128);
-        tex = textures_->Get(*img);
+        tex = textures_->Sprite(list.names()[c.name], 128, 128);
         if (tex) {
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);

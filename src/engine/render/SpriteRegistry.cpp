@@ -78,6 +78,19 @@ std::vector<std::string> SpriteRegistry::Names() const {
 }
 
 const SpriteImage* SpriteRegistry::Get(std::string_view name, int pixelWidth, int pixelHeight) {
+    return Picture(name, pixelWidth, pixelHeight, true);
+}
+
+const SpriteImage* SpriteRegistry::Find(std::string_view name, int pixelWidth, int pixelHeight) {
+    return Picture(name, pixelWidth, pixelHeight, false);
+}
+
+void SpriteRegistry::ReleasePixels(std::string_view name, int pixelWidth, int pixelHeight) {
+    auto found = cache_.find(std::make_tuple(std::string(name), Bucket(pixelWidth), Bucket(pixelHeight)));
+    if (found != cache_.end()) std::vector<uint32_t>().swap(found->second->pixels);
+}
+
+const SpriteImage* SpriteRegistry::Picture(std::string_view name, int pixelWidth, int pixelHeight, bool withPixels) {
     auto it = entries_.find(std::string(name));
     if (it == entries_.end() && !imageFolder_.empty() && !name.empty()) {
         std::filesystem::path p = std::filesystem::path(imageFolder_) / (std::string(name) + ".png");
@@ -90,7 +103,15 @@ const SpriteImage* SpriteRegistry::Get(std::string_view name, int pixelWidth, in
     int w = Bucket(pixelWidth), h = Bucket(pixelHeight);
     auto key = std::make_tuple(it->first, w, h);
     auto found = cache_.find(key);
-    if (found != cache_.end()) return found->second.get();
+    if (found != cache_.end()) {
+        SpriteImage& img = *found->second;
+        if (withPixels && img.pixels.empty()) {
+            SpriteCanvas canvas(w, h);
+            e.recipe(canvas);
+            img.pixels = canvas.ToRGBA8();
+        }
+        return &img;
+    }
     SpriteCanvas canvas(w, h);
     e.recipe(canvas);
     auto img = std::make_unique<SpriteImage>();

@@ -47,6 +47,12 @@ public:
     // at a size rounded up to a step (cached); images come as loaded. Never null: unknown names
     // give the placeholder.
     const SpriteImage* Get(std::string_view name, int pixelWidth, int pixelHeight);
+    // The same picture without the promise of pixels: its size and key are right, but its pixels
+    // may have been released (below). For a texture cache that looks up by key first.
+    const SpriteImage* Find(std::string_view name, int pixelWidth, int pixelHeight);
+    // Frees a painted picture's pixels once a texture holds them; the next Get paints them again
+    // under the same key. Loaded images keep theirs.
+    void ReleasePixels(std::string_view name, int pixelWidth, int pixelHeight);
     // Forgets painted pictures (textures built from them must be dropped by their owner).
     void ClearCache();
     size_t cachedCount() const { return cache_.size(); }
@@ -61,6 +67,7 @@ private:
         Recipe recipe;
         std::shared_ptr<SpriteImage> image;  // for loaded images
     };
+    const SpriteImage* Picture(std::string_view name, int pixelWidth, int pixelHeight, bool withPixels);
     const SpriteImage* Placeholder(std::string_view name, int w, int h);
 
     std::unordered_map<std::string, Entry> entries_;

@@ -25,6 +25,20 @@ SDL_Texture* TextureCache::Get(const SpriteImage& image) {
     return t;
 }
 
+SDL_Texture* TextureCache::Sprite(std::string_view name, int pixelWidth, int pixelHeight, const SpriteImage** painted) {
+    SpriteRegistry& sprites = SpriteRegistry::instance();
+    const SpriteImage* img = sprites.Find(name, pixelWidth, pixelHeight);
+    if (painted) *painted = img;
+    if (auto it = textures_.find(img->key); it != textures_.end()) {
+        it->second.lastUse = frame_;
+        return it->second.texture;
+    }
+    if (img->pixels.empty()) img = sprites.Get(name, pixelWidth, pixelHeight);
+    SDL_Texture* t = Get(*img);
+    if (t) sprites.ReleasePixels(name, pixelWidth, pixelHeight);
+    return t;
+}
+
 void TextureCache::EndFrame(uint64_t maxAge) {
     ++frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -18,6 +19,10 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     SDL_Texture* Get(const SpriteImage& image);
+    // The texture of a named sprite at about this many pixels (its painted size in `painted`).
+    // Once uploaded, the registry's copy of a painted picture's pixels is released: the texture
+    // holds them, and a texture dropped for age is painted again when next asked for.
+    SDL_Texture* Sprite(std::string_view name, int pixelWidth, int pixelHeight, const SpriteImage** painted = nullptr);
     // Call once a frame; drops textures unused for `maxAge` frames.
     void EndFrame(uint64_t maxAge = 600);
     void Clear();

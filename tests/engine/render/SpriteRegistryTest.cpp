@@ -1,0 +1,46 @@
+#include "engine/render/SpriteRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteCanvas.h"
+
+namespace engine {
+namespace {
+
+TEST(SpriteRegistryTest, ReleasedPixelsArePaintedAgainUnderTheSameKey) {
+    SpriteRegistry& r = SpriteRegistry::instance();
+    int paints = 0;
+    r.Register("test:dot", {32, 32}, [&paints](SpriteCanvas& c) {
+        ++paints;
+        c.UsePixels();
+        c.Fill(Shapes::Circle({c.width() * 0.5f, c.height() * 0.5f}, c.width() * 0.4f), Color::white());
+    });
+    const SpriteImage* first = r.Get("test:dot", 40, 40);
+    const std::vector<uint32_t> pixels = first->pixels;
+    const uint64_t key = first->key;
+    ASSERT_FALSE(pixels.empty());
+
+    r.ReleasePixels("test:dot", 40, 40);
+    const SpriteImage* found = r.Find("test:dot", 40, 40);
+    EXPECT_EQ(found->key, key);
+    EXPECT_TRUE(found->pixels.empty());
+    EXPECT_EQ(found->width, first->width);
+    EXPECT_EQ(paints, 1) << "finding a released picture must not paint it";
+
+    const SpriteImage* again = r.Get("test:dot", 40, 40);
+    EXPECT_EQ(again->key, key) << "a texture cache keyed by it stays valid";
+    EXPECT_EQ(again->pixels, pixels);
+    EXPECT_EQ(paints, 2);
+}
+
+TEST(SpriteRegistryTest, UnknownNamesFindThePlaceholder) {
+    SpriteRegistry& r = SpriteRegistry::instance();
+    const SpriteImage* img = r.Find("test:nothing", 20, 20);
+    ASSERT_NE(img, nullptr);
+    EXPECT_FALSE(img->pixels.empty());
+    r.ReleasePixels("test:nothing", 20, 20);  // nothing to release: the placeholder stays whole
+    EXPECT_FALSE(r.Get("test:nothing", 20, 20)->pixels.empty());
+}
+
+}  // namespace
+}  // namespace engine
