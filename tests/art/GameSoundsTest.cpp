@@ -120,7 +120,7 @@ TEST_P(MusicTrackTest, HasABeat) {
 INSTANTIATE_TEST_SUITE_P(AllTracks, MusicTrackTest, ::testing::ValuesIn(MusicSynth::TrackNames()),
                          [](const auto& param) { return param.param; });
 
-TEST(SoundSynthTest, EveryNameTheGameUsesExists) {
+TEST(GameSoundsTest, EveryNameTheGameUsesExists) {
     const std::vector<std::string> clips = {
         "hit1", "hit2", "hit3", "hit4", "heavyhit", "whoosh", "whoosh2", "whoosh3", "jump", "land",
         "scream", "death", "gunshot", "shotgun", "laser", "rocket", "flame", "explosion", "freeze",
@@ -134,7 +134,7 @@ TEST(SoundSynthTest, EveryNameTheGameUsesExists) {
     EXPECT_EQ(tracks, (std::vector<std::string>{"menu", "fight1", "fight2", "endless"}));
 }
 
-TEST(SoundSynthTest, VariantsDifferFromEachOther) {
+TEST(GameSoundsTest, VariantsDifferFromEachOther) {
     for (const auto& group : std::vector<std::vector<std::string>>{
              {"hit1", "hit2", "hit3", "hit4"}, {"whoosh", "whoosh2", "whoosh3"}, {"gunshot", "shotgun"}})
         for (std::size_t i = 0; i < group.size(); ++i)
@@ -143,7 +143,7 @@ TEST(SoundSynthTest, VariantsDifferFromEachOther) {
                     << group[i] << " vs " << group[j];
 }
 
-TEST(SoundSynthTest, ThudsAreDarkerThanChimes) {
+TEST(GameSoundsTest, ThudsAreDarkerThanChimes) {
     double darkest = 0, brightest = 1e9;
     for (const char* n : {"heavyhit", "land", "explosion"}) darkest = std::max(darkest, CrossingRate(Rendered(n, false)));
     for (const char* n : {"coin", "freeze", "unlock", "reward", "click"})
@@ -151,19 +151,19 @@ TEST(SoundSynthTest, ThudsAreDarkerThanChimes) {
     EXPECT_LT(darkest, brightest);
 }
 
-TEST(SoundSynthTest, MusicIsRepeatable) {
+TEST(GameSoundsTest, MusicIsRepeatable) {
     // One track is enough: every track goes through the same sequencer with its own seed.
     EXPECT_EQ(MusicSynth::MakeTrack("fight2").Samples(), Rendered("fight2", true).Samples());
 }
 
-TEST(SoundSynthTest, UnknownNamesGiveEmptyClips) {
+TEST(GameSoundsTest, UnknownNamesGiveEmptyClips) {
     EXPECT_TRUE(SoundSynth::MakeClip("nope").Empty());
     EXPECT_TRUE(MusicSynth::MakeTrack("nope").Empty());
 }
 
 // Set RAGBRAWL_AUDIO_DUMP to a folder to get every clip and track as WAV files to listen to or
 // measure (sox x.wav -n stat).
-TEST(SoundSynthTest, DumpToWavFiles) {
+TEST(GameSoundsTest, DumpToWavFiles) {
     const char* dir = std::getenv("RAGBRAWL_AUDIO_DUMP");
     if (!dir) GTEST_SKIP() << "RAGBRAWL_AUDIO_DUMP not set";
     for (const std::string& n : GameClipNames())
