@@ -20,6 +20,7 @@
 #include "input/InputController.h"
 #include "screens/CoinShowUI.h"
 #include "screens/FlyingCoinText.h"
+#include "screens/IngameWidgetKit.h"
 #include "screens/ShopAllUI.h"
 #include "services/BridgeController.h"
 
@@ -234,6 +235,7 @@ void IngameUIController::ShowMission(UILabel* m1, UILabel* m2, UILabel* m3, bool
         bool struck = done[i] && win;
         l->text = struck ? "[s]" + text + "[/s]" : text;
         l->color = struck ? Color::black() : Color::white();
+        l->outlineColor = struck ? kit::kDarkTextOutline : kit::kLabelOutline;
         Transform* t = l->transform();
         if (t->childCount() > 0)
             if (auto* star = t->GetChild(0)->gameObject()->GetComponent<UISprite>())

@@ -5,10 +5,6 @@
 namespace screens::kit {
 using namespace engine;
 
-namespace {
-const Color kOutline = Color::FromBytes(20, 20, 30, 200);
-}
-
 GameObject* Node(const std::string& name, Transform* parent, Vector2 pos) { return UINode(parent, name, pos); }
 
 UISprite* Sprite(Transform* parent, const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size,
@@ -26,7 +22,7 @@ UILabel* Label(Transform* parent, const std::string& name, const std::string& te
     l->SetSize(box);
     l->color = color;
     l->depth = depth;
-    l->outlineColor = kOutline;
+    l->outlineColor = kLabelOutline;
     l->outlineWidth = fontSize >= 28 ? 2 : 1;
     return l;
 }

@@ -13,6 +13,11 @@
 
 namespace screens::kit {
 
+// The dark rim of light label text, and the light rim that keeps dark text readable on the
+// dark panels (a met mission turns black).
+inline const engine::Color kLabelOutline = engine::Color::FromBytes(20, 20, 30, 200);
+inline const engine::Color kDarkTextOutline = engine::Color::FromBytes(240, 232, 200, 230);
+
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, engine::Vector2 pos = {});
 engine::UISprite* Sprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
                          engine::Vector2 pos, engine::Vector2 size, int depth = 1);
