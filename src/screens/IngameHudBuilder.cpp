@@ -100,13 +100,13 @@ void BuildPlayingHud(IngameHudParts& p) {
     hud->sprHealthEnemy = HealthBar(theirs->transform(), "HealthEnemy", "bar red", -1);
     p.Caption(theirs->transform(), "LabelEnemy", "enemy", false, {-96, -35}, {170, 20}, 20, kPale);
 
-    // Clock and kill counter, top centre.
-    GameObject* time = Anchored("TimeGroup", pt, UIPivot::Top, {0, -30});
+    // Clock and kill counter, top centre under the ad banner's strip.
+    GameObject* time = Anchored("TimeGroup", pt, UIPivot::Top, {0, -82});
     Sprite(time->transform(), "TimeBack", "panel dark", {0, 0}, {230, 44}, 1)->color = Color(1, 1, 1, 0.7f);
     p.lang->Add(Label(time->transform(), "LabelTime", "", {-45, 1}, {120, 36}, 24, kPale), "time", true);
     p.lang->captions.back().suffix = ":";
     UILabel* clock = Label(time->transform(), "LabelGameTime", "0", {60, 1}, {90, 36}, 28, Color::white());
-    GameObject* kills = Anchored("KillGroup", pt, UIPivot::Top, {0, -78});
+    GameObject* kills = Anchored("KillGroup", pt, UIPivot::Top, {0, -130});
     Sprite(kills->transform(), "KillBack", "panel dark", {0, 0}, {230, 40}, 1)->color = Color(1, 1, 1, 0.7f);
     p.Caption(kills->transform(), "LabelKills", "killz", true, {-45, 1}, {120, 34}, 22, kPale);
     UILabel* killCount = Label(kills->transform(), "LabelGameKill", "0", {60, 1}, {90, 34}, 26, kGold);

@@ -31,7 +31,7 @@ void BuildMenuHeroShop(Transform* root, MenuUI* ui) {
     ui->heroShopPanel = panel;
     Transform* t = panel->transform();
     mw::Frame(t, "Frame", {0, -20}, {1240, 620}, 1);
-    mw::Caption(t, "Title", "shopheroes", {0, 300}, {500, 56}, 44, Color::FromBytes(255, 214, 90));
+    mw::Caption(t, "Title", "shopheroes", {0, 262}, {500, 56}, 44, Color::FromBytes(255, 214, 90));
     mw::Button(t, "ButtonBack", "button red", {-530, 300}, {170, 64}, [ui] { ui->HideHeroShop(); }, "back", 26);
     GameObject* page = mw::Node(t, "Page", {0, -20});
     ShopHeroesUI::Build(page->transform());

@@ -22,7 +22,7 @@ void BuildMenuLevelPanels(Transform* root, MenuUI* ui) {
     GameObject* worlds = mw::Node(panel->transform(), "WorldsPanel");
     ui->worldsPanel = worlds;
     Transform* w = worlds->transform();
-    mw::Caption(w, "Title", "selectworld", {0, 290}, {600, 60}, 46, gold);
+    mw::Caption(w, "Title", "selectworld", {0, 268}, {600, 60}, 46, gold);
     mw::Button(w, "ButtonBack", "button red", {-530, 290}, {170, 64}, [ui] { ui->BackToMenu(); }, "back", 26);
     GameObject* view = mw::Node(w, "WorldView", {0, 20});
     auto* clip = view->AddComponent<UIPanel>();
@@ -48,7 +48,7 @@ void BuildMenuLevelPanels(Transform* root, MenuUI* ui) {
     GameObject* levels = mw::Node(panel->transform(), "LevelsPanel");
     ui->levelsPanel = levels;
     Transform* l = levels->transform();
-    ui->lbWorldName = mw::Label(l, "WorldName", "", {0, 290}, {600, 60}, 46, gold);
+    ui->lbWorldName = mw::Label(l, "WorldName", "", {0, 268}, {600, 60}, 46, gold);
     mw::Button(l, "ButtonBack", "button red", {-530, 290}, {170, 64}, [ui] { ui->BackToWorlds(); }, "back", 26);
     GameObject* lg = mw::Node(l, "LevelGrid", {0, -20});
     auto* lgrid = lg->AddComponent<UIGrid>();

@@ -75,7 +75,7 @@ void BuildMenuOptionsPanels(Transform* root, MenuUI* ui) {
     ui->keysPanel = keys;
     Transform* k = keys->transform();
     mw::Frame(k, "Frame", {0, 0}, {1000, 660}, 1);
-    mw::Caption(k, "Title", "keymapping", {0, 285}, {600, 56}, 42, kGold);
+    mw::Caption(k, "Title", "keymapping", {0, 268}, {600, 56}, 42, kGold);
     mw::Caption(k, "HeadKeyboard", "keyboard", {60, 225}, {320, 40}, 28, kGold);
     mw::Caption(k, "HeadGamepad", "gamepad", {340, 225}, {240, 40}, 28, kGold);
     ControlMappingTable table = ControlMappingTable::Load();

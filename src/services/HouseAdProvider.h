@@ -2,7 +2,7 @@
 // The game's own ads: no network, no account. An interstitial is a full-screen promotion of a
 // hero, a world or the lucky spin whose close button shows after a delay; a rewarded video is a
 // timed panel with a progress bar that pays when it runs out and pays nothing when closed early;
-// the banner is a strip along the bottom edge. In instant mode (headless runs) an interstitial
+// the banner is a strip at the top centre. In instant mode (headless runs) an interstitial
 // or video is displayed and closed inside Show, a video paying in full, so scripts go on in the
 // same frame.
 #include "engine/core/Ref.h"

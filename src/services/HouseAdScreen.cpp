@@ -83,16 +83,16 @@ void HouseAdScreen::Build(const ServiceSettings& settings) {
     // The banner first: a full-screen ad draws over it.
     GameObject* banner = Node("Banner", root, {0, 0});
     auto* anchor = banner->AddComponent<UIAnchor>();
-    anchor->side = UIPivot::Bottom;
-    anchor->pixelOffset = {0, settings.bannerHeight * 0.5f};
+    anchor->side = UIPivot::Top;
+    anchor->pixelOffset = {0, -settings.bannerHeight * 0.5f};
     // No collider: taps on the strip reach the game's own buttons below.
     UISprite* strip = Sprite(banner->transform(), "Strip", "panel dark", {0, 0}, {settings.bannerWidth, settings.bannerHeight}, 1);
-    Label(strip->transform(), "Tag", "[b]AD[/b]", {-settings.bannerWidth * 0.5f + 26, 0}, 16, kGold, 2);
-    bannerText_ = Label(strip->transform(), "Text", "", {18, 0}, 19, kCaption, 2);
+    Label(strip->transform(), "Tag", "[b]AD[/b]", {-settings.bannerWidth * 0.5f + 22, 0}, 14, kGold, 2);
+    bannerText_ = Label(strip->transform(), "Text", "", {16, 0}, 16, kCaption, 2);
     // Long captions shrink into the strip instead of spilling over its edges.
     bannerText_->overflow = UILabelOverflow::ShrinkContent;
-    bannerText_->width = settings.bannerWidth - 80;
-    bannerText_->height = settings.bannerHeight - 10;
+    bannerText_->width = settings.bannerWidth - 64;
+    bannerText_->height = settings.bannerHeight - 8;
     banner_ = banner;
     banner->SetActive(false);
 

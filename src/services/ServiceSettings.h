@@ -25,7 +25,7 @@ struct ServiceSettings {
 
     float interstitialCloseDelay = 2;  // seconds before the close button shows
     float rewardedDuration = 5;        // seconds a rewarded video runs before it pays
-    float bannerWidth = 468, bannerHeight = 60;
+    float bannerWidth = 320, bannerHeight = 50;
     std::vector<HousePromotion> promotions;
     std::vector<std::string> banners;
 
