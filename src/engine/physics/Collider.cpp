@@ -239,6 +239,7 @@ void Collider::CreateFixtures() {
         }
         // Moves the broad-phase boxes to the new shapes.
         body->SetTransform(body->GetPosition(), body->GetAngle());
+        MoveSceneryBoxes();
         return;
     }
 
@@ -266,12 +267,24 @@ void Collider::CreateFixtures() {
             fixtures_.push_back(body->CreateFixture(&def));
         }
     }
+    if (staticBody_)
+        for (b2Fixture* f : fixtures_) world_->staticShapes().Add(f);
+    world_->ShapesChanged();
+}
+
+void Collider::MoveSceneryBoxes() {
+    if (!staticBody_) return;
+    for (b2Fixture* f : fixtures_) world_->staticShapes().Move(f);
 }
 
 void Collider::DestroyFixtures() {
     b2Body* body = owner_ ? owner_->body_ : staticBody_;
     if (body)
-        for (b2Fixture* f : fixtures_) body->DestroyFixture(f);
+        for (b2Fixture* f : fixtures_) {
+            if (staticBody_) world_->staticShapes().Remove(f);
+            body->DestroyFixture(f);
+        }
+    if (world_ && !fixtures_.empty()) world_->ShapesChanged();
     fixtures_.clear();
 }
 
@@ -305,6 +318,7 @@ void Collider::Sync(ParentPoseCache& poses) {
         }
         Vector3 pos = t->position();
         staticBody_->SetTransform({pos.x, pos.y}, t->rotation() * kDeg2Rad);
+        MoveSceneryBoxes();
         seen_.Take(t, poses);
     }
     if (isTrigger != builtTrigger_ || ShapeChanged() || (frameMayChange && !SameFrame(FrameInBody(poses), builtFrame_))) {

@@ -34,6 +34,8 @@ public:
 
     // The body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const { return owner_; }
+    // Has shapes in the world on a body that moves (any Rigidbody's), not on scenery of its own.
+    bool OnMovingBody() const { return owner_ && !fixtures_.empty(); }
     // World-space box around the shape; z extent from the shape's depth.
     Bounds bounds() const;
     const std::string& tag() const;
@@ -80,6 +82,8 @@ private:
     void Reattach();
     void CreateFixtures();
     void DestroyFixtures();
+    // Keeps the scenery index in step after a static body moved or reshaped in place.
+    void MoveSceneryBoxes();
     void ForgetWorld();
     Rigidbody* FindOwner() const;
     // The collider's local space in its body's frame, from local fields only so it is exact.

@@ -114,30 +114,77 @@ public:
     b2Transform identity;
 };
 
+// One piece of a shape against the ray; what the callback returns clips the rest of the walk.
+float TestPiece(const Filter& filter, b2RayCastCallback* callback, const b2RayCastInput& input, b2Fixture* f, int32 child) {
+    if (!filter.Accepts(f, ColliderOf(f))) return -1;  // look through it
+    b2RayCastOutput out;
+    if (!f->RayCast(&out, input, child)) return input.maxFraction;
+    b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+    return callback->ReportFixture(f, point, out.normal, out.fraction);
+}
+
+// Only scenery answers when no layer the probe looks for holds a moving collider.
+bool SceneryOnly(PhysicsWorld& world, const Filter& filter) { return (filter.mask & world.MovingLayers()) == 0; }
+
 // As b2World::RayCast, but a shape is asked about the ray only when its layer counts: probes
 // cross many limbs of layers they ignore, and the shape test is the costly part.
-void CastRay(const b2World& world, const Filter& filter, b2RayCastCallback* callback, b2Vec2 p1, b2Vec2 p2) {
-    struct Wrapper {
-        const b2BroadPhase* broadPhase;
-        const Filter* filter;
-        b2RayCastCallback* callback;
-        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
-            if (!filter->Accepts(f, ColliderOf(f))) return -1;  // look through it
-            b2RayCastOutput out;
-            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
-            b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
-            return callback->ReportFixture(f, point, out.normal, out.fraction);
-        }
-    };
-    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-    Wrapper wrapper{&broadPhase, &filter, callback};
+void CastRay(PhysicsWorld& world, const Filter& filter, b2RayCastCallback* callback, b2Vec2 p1, b2Vec2 p2) {
     b2RayCastInput input;
     input.maxFraction = 1.0f;
     input.p1 = p1;
     input.p2 = p2;
+    if (SceneryOnly(world, filter)) {
+        struct SceneryWalk {
+            const b2DynamicTree* tree;
+            const Filter* filter;
+            b2RayCastCallback* callback;
+            float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+                auto* f = static_cast<b2Fixture*>(tree->GetUserData(proxyId));
+                float clip = in.maxFraction;
+                for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                    b2RayCastInput piece = in;
+                    piece.maxFraction = clip;
+                    float r = TestPiece(*filter, callback, piece, f, i);
+                    if (r == 0) return 0;
+                    if (r > 0 && r < clip) clip = r;
+                    if (r < 0) break;  // filtered out: every piece is
+                }
+                return clip;
+            }
+        };
+        const b2DynamicTree& tree = world.staticShapes().tree();
+        SceneryWalk walk{&tree, &filter, callback};
+        tree.RayCast(&walk, input);
+        return;
+    }
+    struct Wrapper {
+        const b2BroadPhase* broadPhase;
+        const Filter* filter;
+        b2RayCastCallback* callback;
+        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            return TestPiece(*filter, callback, in, proxy->fixture, proxy->childIndex);
+        }
+    };
+    const b2BroadPhase& broadPhase = world.box2d()->GetContactManager().m_broadPhase;
+    Wrapper wrapper{&broadPhase, &filter, callback};
     broadPhase.RayCast(&wrapper, input);
+}
+
+// As b2World::QueryAABB, through the scenery tree when that is all the filter can accept.
+void QueryBox(PhysicsWorld& world, const Filter& filter, b2QueryCallback* callback, const b2AABB& box) {
+    if (!SceneryOnly(world, filter)) {
+        world.box2d()->QueryAABB(callback, box);
+        return;
+    }
+    struct SceneryQuery {
+        const b2DynamicTree* tree;
+        b2QueryCallback* callback;
+        bool QueryCallback(int32 proxyId) { return callback->ReportFixture(static_cast<b2Fixture*>(tree->GetUserData(proxyId))); }
+    };
+    const b2DynamicTree& tree = world.staticShapes().tree();
+    SceneryQuery query{&tree, callback};
+    tree.Query(&query, box);
 }
 
 b2AABB BoxAround(Vector3 c, float r) {
@@ -179,7 +226,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     float length = std::min(maxDistance, kLongestRay);
     if (!w || d.sqrMagnitude() == 0 || !(length > 0)) return false;
     ClosestHit cb(MakeFilter(*w, layerMask, triggers), length);
-    CastRay(*w->box2d(), cb.filter, &cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
+    CastRay(*w, cb.filter, &cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
     if (cb.found) hit = cb.hit;
     return cb.found;
 }
@@ -196,7 +243,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     float length = std::min(maxDistance, kLongestRay);
     if (!w || d.sqrMagnitude() == 0 || !(length > 0)) return {};
     AllHits cb(MakeFilter(*w, layerMask, triggers), length);
-    CastRay(*w->box2d(), cb.filter, &cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
+    CastRay(*w, cb.filter, &cb, {origin.x, origin.y}, {origin.x + d.x * length, origin.y + d.y * length});
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return std::move(cb.hits);
@@ -233,7 +280,7 @@ int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Col
     PhysicsWorld* w = PhysicsWorld::current();
     if (!w || results.empty() || !(radius >= 0)) return 0;
     CircleOverlap cb(MakeFilter(*w, layerMask, triggers), position, radius, results);
-    w->box2d()->QueryAABB(&cb, BoxAround(position, radius));
+    QueryBox(*w, cb.filter, &cb, BoxAround(position, radius));
     return static_cast<int>(cb.count);
 }
 
@@ -244,7 +291,7 @@ Collider* Physics::OverlapSphereFirst(Vector3 position, float radius, const std:
     Collider* first = nullptr;
     CircleOverlap cb(MakeFilter(*w, layerMask, triggers), position, radius, std::span<Collider*>(&first, 1));
     cb.accept = &accept;
-    w->box2d()->QueryAABB(&cb, BoxAround(position, radius));
+    QueryBox(*w, cb.filter, &cb, BoxAround(position, radius));
     return cb.count > 0 ? first : nullptr;
 }
 

@@ -150,6 +150,17 @@ void PhysicsWorld::SyncTransforms() {
     poses_.Clear();  // code may have moved anything since the last pass
     for (Rigidbody* rb : bodies_) rb->PullTransform(poses_);
     for (Collider* c : colliders_) c->Sync(poses_);
+    movingLayersKnown_ = false;
+}
+
+uint32_t PhysicsWorld::MovingLayers() {
+    if (!movingLayersKnown_) {
+        movingLayers_ = 0;
+        for (const Collider* c : colliders_)
+            if (c->OnMovingBody()) movingLayers_ |= 1u << (c->gameObject()->layer & 31);
+        movingLayersKnown_ = true;
+    }
+    return movingLayers_;
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -161,6 +172,7 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     for (Collider* c : colliders_) c->Sync(poses_);
     for (Joint* j : joints_) j->Sync(dt);
+    movingLayersKnown_ = false;
 
     world_->SetAllowSleeping(allowSleeping);
     contacts_->BeginStep();

@@ -23,6 +23,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ParentPoseCache.h"
+#include "engine/physics/StaticShapeIndex.h"
 
 class b2Body;
 class b2World;
@@ -83,6 +84,14 @@ public:
     // Drops the calls still waiting that name a collider being destroyed.
     void ForgetContacts(const Collider* collider);
 
+    // Scenery shapes, for probes that look only for layers where nothing moves.
+    StaticShapeIndex& staticShapes() { return staticShapes_; }
+    // The layers that hold at least one collider on a body. A moving collider's change of layer
+    // counts from the next step (or SyncTransforms), as it does for collisions.
+    uint32_t MovingLayers();
+    // Colliders made or dropped shapes: the moving layers are counted again when next asked.
+    void ShapesChanged() { movingLayersKnown_ = false; }
+
 private:
     class Callbacks;
 
@@ -99,6 +108,9 @@ private:
     std::vector<Joint*> joints_;
     int64_t steps_ = 0;
     ParentPoseCache poses_;
+    StaticShapeIndex staticShapes_;
+    uint32_t movingLayers_ = 0;
+    bool movingLayersKnown_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <tuple>
 
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,14 +15,17 @@ using namespace engine;
 namespace {
 
 // A floor (layer "Ground"), a crate standing at x = 5 (layer "Default") and a trigger zone
-// around x = -5 (layer "Trigger").
+// around x = -5 (layer "Trigger"). The crate is scenery unless CrateOnABody says it is on a
+// (kinematic, so it stays put) body: probes for layers with nothing moving take another path.
 class PhysicsQueryTest : public physicstest::PhysicsTest {
 protected:
+    virtual bool CrateOnABody() const { return false; }
     void SetUp() override {
         PhysicsTest::SetUp();
         floor = Floor();
         floor->layer = Layers::NameToLayer("Ground");
-        crate = Box("crate", {5, 0.5f, 0}, {1, 1, 1}, false);
+        crate = Box("crate", {5, 0.5f, 0}, {1, 1, 1}, CrateOnABody());
+        if (CrateOnABody()) crate->GetComponent<Rigidbody>()->SetKinematic(true);
         zone = Box("zone", {-5, 1, 0}, {2, 2, 1}, false);
         zone->layer = Layers::NameToLayer("Trigger");
         zone->GetComponent<Collider>()->isTrigger = true;
@@ -96,10 +100,13 @@ struct MaskCase {
 };
 void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
-class PhysicsMaskTest : public PhysicsQueryTest, public ::testing::WithParamInterface<MaskCase> {};
+class PhysicsMaskTest : public PhysicsQueryTest, public ::testing::WithParamInterface<std::tuple<MaskCase, bool>> {
+protected:
+    bool CrateOnABody() const override { return std::get<1>(GetParam()); }
+};
 
 TEST_P(PhysicsMaskTest, EveryQueryHonoursTheLayerMask) {
-    const MaskCase& c = GetParam();
+    const MaskCase& c = std::get<0>(GetParam());
     // Straight down onto the crate, then the floor below it.
     RaycastHit hit;
     bool any = Physics::Raycast({5, 3, 0}, {0, -1, 0}, hit, 10, c.mask);
@@ -114,12 +121,16 @@ TEST_P(PhysicsMaskTest, EveryQueryHonoursTheLayerMask) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsMaskTest,
-                         ::testing::Values(MaskCase{"Everything", Physics::kAllLayers, true, true},
-                                           MaskCase{"GroundOnly", Layers::GetMask("Ground"), false, true},
-                                           MaskCase{"DefaultOnly", Layers::GetMask("Default"), true, false},
-                                           MaskCase{"Both", Layers::GetMask("Default", "Ground"), true, true},
-                                           MaskCase{"Neither", Layers::GetMask("Water"), false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(MaskCase{"Everything", Physics::kAllLayers, true, true},
+                                                              MaskCase{"GroundOnly", Layers::GetMask("Ground"), false, true},
+                                                              MaskCase{"DefaultOnly", Layers::GetMask("Default"), true, false},
+                                                              MaskCase{"Both", Layers::GetMask("Default", "Ground"), true, true},
+                                                              MaskCase{"Neither", Layers::GetMask("Water"), false, false}),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_CrateOnABody" : "_CrateScenery");
+                         });
 
 struct TriggerQueryCase {
     const char* name;
@@ -154,6 +165,36 @@ TEST_F(PhysicsQueryTest, QueriesSeeCodeMovesAfterTheNextStepOrASync) {
     Physics::SyncTransforms();
     EXPECT_FALSE(Physics::Raycast({5, 3, 0}, {0, -1, 0}, 2.2f));
     EXPECT_TRUE(Physics::Raycast({20, 3, 0}, {0, -1, 0}, 2.2f));
+}
+
+TEST_F(PhysicsQueryTest, ProbesFollowCollidersThatChangeLayerBodyOrGoAway) {
+    const uint32_t ground = Layers::GetMask("Ground");
+    // A ball resting on the floor, under a ground probe.
+    GameObject* ball = Ball("ball", {-12, 0.5f, 0});
+    ball->GetComponent<Rigidbody>()->SetKinematic(true);
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-12, 3, 0}, {0, -1, 0}, hit, 10, ground));
+    EXPECT_EQ(hit.collider, C(floor)) << "a ball on another layer is looked through";
+
+    ball->layer = Layers::NameToLayer("Ground");
+    Step();
+    ASSERT_TRUE(Physics::Raycast({-12, 3, 0}, {0, -1, 0}, hit, 10, ground));
+    EXPECT_EQ(hit.collider, ball->GetComponent<Collider>()) << "moved to the ground layer";
+    EXPECT_TRUE(Physics::CheckSphere({-12, 1.2f, 0}, 0.3f, ground));
+
+    // The floor put on a body of its own still answers ground probes.
+    floor->AddComponent<Rigidbody>()->SetKinematic(true);
+    Step();
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, hit, 10, ground));
+    EXPECT_EQ(hit.collider, C(floor));
+
+    Destroy(ball);
+    Destroy(floor);
+    Step();
+    EXPECT_FALSE(Physics::Raycast({-12, 3, 0}, {0, -1, 0}, 10, ground));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.5f, ground));
+    EXPECT_TRUE(Physics::Raycast({5, 3, 0}, {0, -1, 0}, 10, Layers::GetMask("Default"))) << "the crate stays";
 }
 
 TEST_F(PhysicsQueryTest, WithoutAWorldNothingIsFound) {
