@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 
@@ -348,13 +349,17 @@ bool Collider::IsIgnoring(const Collider* other) const {
     if (!other) return false;
     const auto& mine = ignored_.size() <= other->ignored_.size() ? ignored_ : other->ignored_;
     const Collider* look = &mine == &ignored_ ? other : this;
-    return std::find(mine.begin(), mine.end(), look) != mine.end();
+    return std::binary_search(mine.begin(), mine.end(), look, std::less<const Collider*>());
 }
 
 void Collider::AddIgnored(Collider* other) {
     if (IsIgnoring(other)) return;
-    ignored_.push_back(other);
-    other->ignored_.push_back(this);
+    // Sorted, so the pair filter finds a team mate's limb among dozens quickly.
+    auto insert = [](std::vector<Collider*>& list, Collider* c) {
+        list.insert(std::lower_bound(list.begin(), list.end(), c, std::less<Collider*>()), c);
+    };
+    insert(ignored_, other);
+    insert(other->ignored_, this);
     Refilter();
 }
 

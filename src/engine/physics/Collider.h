@@ -100,7 +100,7 @@ private:
     Rigidbody* owner_ = nullptr;
     b2Body* staticBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
-    std::vector<Collider*> ignored_;
+    std::vector<Collider*> ignored_;  // sorted by address
 
     // What the fixtures were built from.
     Affine2D builtFrame_;
