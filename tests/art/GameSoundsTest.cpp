@@ -24,10 +24,12 @@ const AudioClip& Rendered(const std::string& name, bool music) {
     return it->second;
 }
 
+// Over every sample of both stores: tracks are 16-bit, clips float.
 double Mean(const AudioClip& c) {
     double sum = 0;
-    for (float v : c.Samples()) sum += v;
-    return c.Samples().empty() ? 0 : sum / double(c.Samples().size());
+    for (std::size_t f = 0; f < c.Frames(); ++f)
+        for (int ch = 0; ch < c.Channels(); ++ch) sum += c.At(f, ch);
+    return c.Frames() == 0 ? 0 : sum / double(c.Frames() * std::size_t(c.Channels()));
 }
 
 // Largest jump between neighbouring frames of one channel, optionally across the loop seam.
@@ -91,6 +93,7 @@ TEST_P(MusicTrackTest, IsAStereoLoopOfPlausibleLength) {
     const AudioClip& c = Rendered(GetParam(), true);
     ExpectSoundAudio(c);
     EXPECT_EQ(c.Channels(), 2);
+    EXPECT_TRUE(c.Is16Bit()) << "a track held as floats takes twice the memory";
     EXPECT_GE(c.Duration(), 20.0);
     EXPECT_LE(c.Duration(), 40.0);
     // A silent device's stand-in lasts exactly as long, without rendering.
@@ -153,7 +156,7 @@ TEST(GameSoundsTest, ThudsAreDarkerThanChimes) {
 
 TEST(GameSoundsTest, MusicIsRepeatable) {
     // One track is enough: every track goes through the same sequencer with its own seed.
-    EXPECT_EQ(MusicSynth::MakeTrack("fight2").Samples(), Rendered("fight2", true).Samples());
+    EXPECT_EQ(MusicSynth::MakeTrack("fight2").Samples16(), Rendered("fight2", true).Samples16());
 }
 
 TEST(GameSoundsTest, UnknownNamesGiveEmptyClips) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -55,27 +56,39 @@ std::size_t AudioClip::Frames() const {
         });
         return measure->frames;
     }
-    return silent ? silentFrames : samples.size() / channels;
+    return silent ? silentFrames : (samples.size() + samples16.size()) / std::size_t(channels);
 }
 
-AudioClip AudioClip::FromS16(std::string name, int channels, const std::vector<short>& s16, int sampleRate) {
-    std::vector<float> out(s16.size());
-    std::transform(s16.begin(), s16.end(), out.begin(), [](short v) { return float(v) / 32768.0f; });
-    return AudioClip(std::move(name), channels, std::move(out), sampleRate);
+AudioClip AudioClip::FromS16(std::string name, int channels, std::vector<std::int16_t> s16, int sampleRate) {
+    AudioClip clip(std::move(name), channels, {}, sampleRate);
+    if (clip.channels == 2 && s16.size() % 2 != 0) s16.pop_back();
+    clip.samples16 = std::move(s16);
+    return clip;
+}
+
+std::int16_t AudioClip::ToS16(float v) {
+    return std::int16_t(std::lround(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
 }
 
 float AudioClip::Peak() const {
     float peak = 0;
     for (float v : Samples()) peak = std::max(peak, std::fabs(v));
-    return peak;
+    int peak16 = 0;
+    for (std::int16_t v : Samples16()) peak16 = std::max(peak16, std::abs(int(v)));
+    return std::max(peak, float(peak16) * kS16Scale);
 }
 
 float AudioClip::Rms() const {
     const std::vector<float>& s = Samples();
-    if (s.empty()) return 0;
+    const std::vector<std::int16_t>& s16 = Samples16();
+    if (s.empty() && s16.empty()) return 0;
     double sum = 0;
     for (float v : s) sum += double(v) * v;
-    return float(std::sqrt(sum / double(s.size())));
+    for (std::int16_t v : s16) {
+        double x = double(v) * kS16Scale;
+        sum += x * x;
+    }
+    return float(std::sqrt(sum / double(s.size() + s16.size())));
 }
 
 }  // namespace engine

@@ -58,7 +58,7 @@ bool WriteWav(const std::string& path, const AudioClip& clip) {
         return false;
     }
     const std::uint32_t channels = std::uint32_t(clip.Channels()), rate = std::uint32_t(clip.SampleRate());
-    const std::uint32_t dataBytes = std::uint32_t(clip.Samples().size() * 2);
+    const std::uint32_t dataBytes = std::uint32_t((clip.Samples().size() + clip.Samples16().size()) * 2);
     f.write("RIFF", 4);
     Put32(f, 36 + dataBytes);
     f.write("WAVEfmt ", 8);
@@ -75,6 +75,8 @@ bool WriteWav(const std::string& path, const AudioClip& clip) {
         long s = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
         Put16(f, std::uint16_t(std::int16_t(s)));
     }
+    // A 16-bit clip goes out exactly as held.
+    for (std::int16_t s : clip.Samples16()) Put16(f, std::uint16_t(s));
     if (!f) {
         Log::Warning("audio: can't write ", path);
         return false;

@@ -11,6 +11,8 @@ std::atomic<AudioMixer::VoiceId> gNextId{1};
 constexpr int kStopFadeFrames = 256;
 float ClampPitch(float p) { return std::clamp(p, 0.05f, 4.0f); }
 float ClampVolume(float v) { return std::clamp(v, 0.0f, 4.0f); }
+float SampleValue(float v) { return v; }
+float SampleValue(std::int16_t v) { return float(v) * AudioClip::kS16Scale; }
 }  // namespace
 
 AudioMixer::AudioMixer(int outputRate_) : outputRate(outputRate_ > 0 ? outputRate_ : AudioClip::kSampleRate) {
@@ -114,46 +116,55 @@ bool AudioMixer::Step(Voice& v, double frames) {
     return true;
 }
 
+// One body per sample type, chosen once per voice: the per-frame loop stays free of a branch on
+// the store.
+template <typename Sample>
+bool AudioMixer::MixVoice(Voice& v, const Sample* s, float* out, int frames) {
+    const AudioClip& clip = *v.clip;
+    const std::size_t length = clip.Frames();
+    const int ch = clip.Channels();
+    const double step = double(v.pitch) * clip.SampleRate() / outputRate;
+    const float gain = master * busVolume[int(v.bus)] * v.volume;
+    bool alive = true;
+    for (int f = 0; f < frames && alive; ++f) {
+        // Linear interpolation between neighbouring frames; past the end, a loop reads its
+        // start and a one-shot reads silence.
+        std::size_t i0 = std::size_t(v.position);
+        std::size_t i1 = i0 + 1;
+        float frac = float(v.position - double(i0));
+        bool has1 = i1 < length || v.loop;
+        if (i1 >= length) i1 %= length;
+        float g = gain;
+        if (v.fadeOut > 0) {
+            g *= float(v.fadeOut) / kStopFadeFrames;
+            if (--v.fadeOut == 0) alive = false;  // the stop ramp has ended
+        }
+        for (int c = 0; c < 2; ++c) {
+            int sc = ch == 2 ? c : 0;
+            float a = SampleValue(s[i0 * ch + sc]);
+            float b = has1 ? SampleValue(s[i1 * ch + sc]) : 0.0f;
+            out[2 * f + c] += (a + (b - a) * frac) * g;
+        }
+        v.position += step;
+        if (v.position >= double(length)) {
+            if (v.loop) v.position = std::fmod(v.position, double(length));
+            else alive = false;
+        }
+    }
+    return alive;
+}
+
 void AudioMixer::Mix(float* out, int frames) {
     std::lock_guard lock(mutex);
     for (Voice& v : voices) {
         const AudioClip& clip = *v.clip;
-        const std::vector<float>& s = clip.Samples();
-        const std::size_t length = clip.Frames();
-        const int ch = clip.Channels();
-        const double step = double(v.pitch) * clip.SampleRate() / outputRate;
-        const float gain = master * busVolume[int(v.bus)] * v.volume;
         if (clip.IsSilent()) {
             // Nothing to hear; it only keeps its time.
             if (v.fadeOut > 0 || !Step(v, double(frames))) v.clip = nullptr;
             continue;
         }
-        bool alive = true;
-        for (int f = 0; f < frames && alive; ++f) {
-            // Linear interpolation between neighbouring frames; past the end, a loop reads its
-            // start and a one-shot reads silence.
-            std::size_t i0 = std::size_t(v.position);
-            std::size_t i1 = i0 + 1;
-            float frac = float(v.position - double(i0));
-            bool has1 = i1 < length || v.loop;
-            if (i1 >= length) i1 %= length;
-            float g = gain;
-            if (v.fadeOut > 0) {
-                g *= float(v.fadeOut) / kStopFadeFrames;
-                if (--v.fadeOut == 0) alive = false;  // the stop ramp has ended
-            }
-            for (int c = 0; c < 2; ++c) {
-                int sc = ch == 2 ? c : 0;
-                float a = s[i0 * ch + sc];
-                float b = has1 ? s[i1 * ch + sc] : 0.0f;
-                out[2 * f + c] += (a + (b - a) * frac) * g;
-            }
-            v.position += step;
-            if (v.position >= double(length)) {
-                if (v.loop) v.position = std::fmod(v.position, double(length));
-                else alive = false;
-            }
-        }
+        bool alive = clip.Is16Bit() ? MixVoice(v, clip.Samples16().data(), out, frames)
+                                    : MixVoice(v, clip.Samples().data(), out, frames);
         if (!alive) v.clip = nullptr;
     }
     voices.erase(std::remove_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.clip; }), voices.end());

@@ -62,6 +62,9 @@ private:
     const Voice* Find(VoiceId id) const;
     // Returns false once the voice has played out.
     bool Step(Voice& v, double frames);
+    // Adds one voice's frames to out, reading floats or 16-bit samples; false once it has ended.
+    template <typename Sample>
+    bool MixVoice(Voice& v, const Sample* s, float* out, int frames);
     void Limit(float* out, int frames);
 
     mutable std::mutex mutex;  // the device thread mixes while the game thread starts and stops

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -80,40 +82,91 @@ const std::vector<Song>& Songs() {
     return kSongs;
 }
 
-// A stereo bus the length of the loop; writes past the end wrap to the start.
-class Bus {
+// The loop's mix: interleaved stereo, and a mono send that only the echo reads. Writes past the
+// end wrap to the start. One stereo bus instead of a dry and an fx pair: a track is tens of
+// megabytes of floats, and the peak while making it counts.
+class MixBus {
 public:
-    explicit Bus(std::size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
-    std::size_t Frames() const { return left.size(); }
-    // duck, when given, is a gain per loop frame (the kick's pumping).
-    void Add(std::size_t start, const std::vector<float>& mono, float gain, float pan,
-             const std::vector<float>* duck = nullptr) {
+    explicit MixBus(std::size_t frames_) : frames(frames_), stereo(2 * frames_, 0.0f), send(frames_, 0.0f) {}
+    // duck, when given, is a gain per frame of the note (the kick's pumping); toEcho also sends
+    // the note to the echo.
+    void Add(std::size_t start, const std::vector<float>& mono, float gain, float pan, const float* duck = nullptr,
+             bool toEcho = false) {
         // Constant-power pan, pan in -1..1.
         float a = (pan + 1.0f) * kTwoPi / 8.0f;
         float gl = gain * std::cos(a), gr = gain * std::sin(a);
-        std::size_t n = Frames(), k = start % n;
+        std::size_t k = start % frames;
         for (std::size_t i = 0; i < mono.size(); ++i, ++k) {
-            if (k == n) k = 0;
-            float v = duck ? mono[i] * (*duck)[k] : mono[i];
-            left[k] += v * gl;
-            right[k] += v * gr;
+            if (k == frames) k = 0;
+            float v = duck ? mono[i] * duck[i] : mono[i];
+            float l = v * gl, r = v * gr;
+            stereo[2 * k] += l;
+            stereo[2 * k + 1] += r;
+            if (toEcho) send[k] += 0.5f * (l + r);
         }
     }
-    std::vector<float> left, right;
+    std::size_t frames;
+    std::vector<float> stereo, send;
 };
 
-// Notes repeat a lot in a loop; each distinct (pitch, length) is rendered once.
-class NoteCache {
+// The bass and pads dip after every kick. The dip is worked out for each note from where the
+// kicks are, rather than held as a gain for every frame of the loop.
+class KickDucking {
 public:
-    template <typename Render>
-    const std::vector<float>& Get(int note, int length, Render render) {
-        auto [it, added] = notes.try_emplace({note, length});
-        if (added) render(it->second);
-        return it->second;
+    explicit KickDucking(std::size_t loopFrames_) : loopFrames(loopFrames_), pump(dsp::Frames(0.2)) {
+        for (std::size_t i = 0; i < pump.size(); ++i) pump[i] = 1.0f - 0.55f * Decay(float(i) / kRate, 0.07f);
+    }
+    void AddKick(std::size_t start) { kicks.push_back(start % loopFrames); }
+    // The gain for each frame of a note of `length` frames from `start`: the deepest of the dips
+    // that cover it, 1 where none does. Dips wrap around the loop like the notes do.
+    const float* For(std::size_t start, std::size_t length) {
+        gains.assign(length, 1.0f);
+        const std::size_t s = start % loopFrames;
+        for (std::size_t kick : kicks) {
+            // Where the dip starts, counted in note frames: once before the note's start (a
+            // dip still going on) and then every loop after it.
+            std::size_t d = (kick + loopFrames - s) % loopFrames;
+            for (std::ptrdiff_t base = std::ptrdiff_t(d) - std::ptrdiff_t(loopFrames); base < std::ptrdiff_t(length);
+                 base += std::ptrdiff_t(loopFrames)) {
+                std::ptrdiff_t from = std::max<std::ptrdiff_t>(base, 0);
+                std::ptrdiff_t to = std::min(base + std::ptrdiff_t(pump.size()), std::ptrdiff_t(length));
+                for (std::ptrdiff_t i = from; i < to; ++i)
+                    gains[std::size_t(i)] = std::min(gains[std::size_t(i)], pump[std::size_t(i - base)]);
+            }
+        }
+        return gains.data();
     }
 
 private:
-    std::map<std::pair<int, int>, std::vector<float>> notes;
+    std::size_t loopFrames;
+    std::vector<float> pump;
+    std::vector<std::size_t> kicks;
+    std::vector<float> gains;  // reused from note to note
+};
+
+// Notes repeat a lot in a loop. A part first notes down where each distinct (pitch, length)
+// sounds; then each is rendered once, placed everywhere it plays and dropped before the next,
+// so one note is held at a time instead of all of them.
+class NotePlan {
+public:
+    void Place(int note, int length, std::size_t start, float pan) { notes[{note, length}].push_back({start, pan}); }
+    // render(samples, note, length) makes a note; add(samples, start, pan) places it.
+    template <typename Render, typename Add>
+    void Play(Render render, Add add) {
+        std::vector<float> samples;
+        for (const auto& [key, places] : notes) {
+            render(samples, key.first, key.second);
+            for (const Spot& p : places) add(samples, p.start, p.pan);
+        }
+        notes.clear();
+    }
+
+private:
+    struct Spot {
+        std::size_t start;
+        float pan;
+    };
+    std::map<std::pair<int, int>, std::vector<Spot>> notes;
 };
 
 std::vector<float> MakeKick() {
@@ -194,19 +247,15 @@ void Lead(std::vector<float>& s, float hz, float dur) {
     }
 }
 
-// One pad voice: two detuned saws, one per side, darkened by two one-pole stages.
-void Pad(std::vector<float>& l, std::vector<float>& r, float hz, float dur) {
-    l.assign(dsp::Frames(dur + 0.9), 0.0f);
-    r.assign(l.size(), 0.0f);
-    OnePole l1, l2, r1, r2;
-    for (OnePole* f : {&l1, &l2, &r1, &r2}) f->SetCutoff(1100);
-    float a = 0, b = 0;
+// One side of a pad voice: a saw darkened by two one-pole stages. The two sides are detuned
+// apart, which is what makes the pad wide.
+void Pad(std::vector<float>& s, float hz, float dur) {
+    s.assign(dsp::Frames(dur + 0.9), 0.0f);
+    OnePole f1, f2;
+    for (OnePole* f : {&f1, &f2}) f->SetCutoff(1100);
+    float a = 0;
     GateEnvelope gate(0.25f, dur - 0.1f, 0.3f);
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        float env = gate.Next();
-        l[i] = l2.LowPass(l1.LowPass(Saw(Advance(a, hz * 0.994f)))) * env;
-        r[i] = r2.LowPass(r1.LowPass(Saw(Advance(b, hz * 1.006f)))) * env;
-    }
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = f2.LowPass(f1.LowPass(Saw(Advance(a, hz)))) * gate.Next();
 }
 
 int ChordTone(const Chord& c, int index) {
@@ -289,64 +338,54 @@ AudioClip Render(const Song& song) {
     const float stepSeconds = float(barSeconds / kSteps);
     auto at = [&](int step) { return std::size_t(std::llround(step * stepFrames)); };
 
-    Bus dry(frames), fx(frames);  // fx also feeds the echo
+    MixBus mix(frames);
     const std::vector<float> kick = MakeKick(), snare = MakeSnare();
     const std::vector<float> hat = MakeHat(0.06f, 0.015f, 17), openHat = MakeHat(0.3f, 0.11f, 19);
     const auto& parts = song.parts;
 
     // First the kicks, so the pumping they cause is known before anything tonal is placed.
-    std::vector<float> duck(frames, 1.0f);
-    std::vector<float> pump(dsp::Frames(0.2));
-    for (std::size_t i = 0; i < pump.size(); ++i) pump[i] = 1.0f - 0.55f * Decay(float(i) / kRate, 0.07f);
+    KickDucking duck(frames);
     for (int step = 0; step < song.bars * kSteps; ++step) {
         if (!Plays(parts.kick, step / kSteps) || song.kick[step % kSteps] != 'x') continue;
-        dry.Add(at(step), kick, 1.0f, 0.0f);
-        for (std::size_t i = 0; i < pump.size(); ++i) {
-            float& d = duck[(at(step) + i) % frames];
-            d = std::min(d, pump[i]);
-        }
+        mix.Add(at(step), kick, 1.0f, 0.0f);
+        duck.AddKick(at(step));
     }
 
-    NoteCache bassNotes, arpNotes, leadNotes;
-    std::map<int, std::pair<std::vector<float>, std::vector<float>>> pads;  // left and right voice
+    NotePlan bass, arp, lead;
+    std::map<int, std::vector<std::size_t>> padStarts;  // by note: where its bars start
     for (int bar = 0; bar < song.bars; ++bar) {
         const Chord& chord = song.chords[std::size_t(bar) % song.chords.size()];
         for (int s = 0; s < kSteps; ++s) {
             int step = bar * kSteps + s;
             bool roll = Plays(parts.snare, bar) && parts.snare[bar] == 'f' && s >= 12;
             if (Plays(parts.snare, bar) && (song.snare[s] == 'x' || roll))
-                dry.Add(at(step), snare, roll ? 0.4f + 0.12f * float(s - 12) : 0.7f, -0.1f);
+                mix.Add(at(step), snare, roll ? 0.4f + 0.12f * float(s - 12) : 0.7f, -0.1f);
             if (Plays(parts.hats, bar) && song.hats[s] != '.') {
                 char h = song.hats[s];
-                dry.Add(at(step), h == 'o' ? openHat : hat, h == 'X' ? 0.3f : h == 'o' ? 0.22f : 0.18f, 0.3f);
+                mix.Add(at(step), h == 'o' ? openHat : hat, h == 'X' ? 0.3f : h == 'o' ? 0.22f : 0.18f, 0.3f);
             }
             int b = song.bass[std::size_t(s)];
             if (Plays(parts.bass, bar) && b != kRest && b != kHold) {
                 int len = 1;
                 while (s + len < kSteps && song.bass[std::size_t(s + len)] == kHold) ++len;
-                int midi = song.key + chord.root + b;
-                const auto& n = bassNotes.Get(midi, len, [&](std::vector<float>& out) {
-                    Bass(out, MidiToHz(float(midi)), stepSeconds * float(len) * 0.9f);
-                });
-                dry.Add(at(step), n, 0.55f, 0.0f, &duck);
+                bass.Place(song.key + chord.root + b, len, at(step), 0.0f);
             }
-            if (Plays(parts.arp, bar) && song.arp[s] != '.') {
-                int midi = song.key + 24 + ChordTone(chord, song.arp[s] - '0');
-                const auto& n = arpNotes.Get(midi, 1, [&](std::vector<float>& out) {
-                    Arp(out, MidiToHz(float(midi)), stepSeconds);
-                });
-                fx.Add(at(step), n, 0.2f, (s % 2 == 0) ? -0.4f : 0.4f);
-            }
+            if (Plays(parts.arp, bar) && song.arp[s] != '.')
+                arp.Place(song.key + 24 + ChordTone(chord, song.arp[s] - '0'), 1, at(step), (s % 2 == 0) ? -0.4f : 0.4f);
         }
-        if (Plays(parts.pad, bar)) {
-            for (int k = 0; k < 3; ++k) {
-                int midi = song.key + 12 + ChordTone(chord, k);
-                auto [it, added] = pads.try_emplace(midi);
-                if (added) Pad(it->second.first, it->second.second, MidiToHz(float(midi)), float(barSeconds));
-                dry.Add(at(bar * kSteps), it->second.first, 0.16f, -0.8f, &duck);
-                dry.Add(at(bar * kSteps), it->second.second, 0.16f, 0.8f, &duck);
+        if (Plays(parts.pad, bar))
+            for (int k = 0; k < 3; ++k) padStarts[song.key + 12 + ChordTone(chord, k)].push_back(at(bar * kSteps));
+    }
+
+    // A pad side is a bar and a release long, so only one is held at a time: each is made once
+    // and placed in every bar it plays in.
+    {
+        std::vector<float> side;
+        for (const auto& [midi, starts] : padStarts)
+            for (float pan : {-0.8f, 0.8f}) {
+                Pad(side, MidiToHz(float(midi)) * (pan < 0 ? 0.994f : 1.006f), float(barSeconds));
+                for (std::size_t start : starts) mix.Add(start, side, 0.16f, pan, duck.For(start, side.size()));
             }
-        }
     }
 
     // The lead repeats its eight bars wherever its part plays.
@@ -355,45 +394,52 @@ AudioClip Render(const Song& song) {
             int step = rep * 8 * kSteps + n.step;
             int bar = step / kSteps;
             if (bar >= song.bars || !Plays(parts.lead, bar)) continue;
-            int midi = song.key + 12 + n.semis;
-            const auto& note = leadNotes.Get(midi, n.length, [&](std::vector<float>& out) {
-                Lead(out, MidiToHz(float(midi)), stepSeconds * float(n.length) * 0.95f);
-            });
-            fx.Add(at(step), note, 0.28f, 0.0f);
+            lead.Place(song.key + 12 + n.semis, n.length, at(step), 0.0f);
         }
     }
 
+    bass.Play([&](std::vector<float>& out, int midi, int len) {
+        Bass(out, MidiToHz(float(midi)), stepSeconds * float(len) * 0.9f);
+    }, [&](const std::vector<float>& n, std::size_t start, float pan) {
+        mix.Add(start, n, 0.55f, pan, duck.For(start, n.size()));
+    });
+    arp.Play([&](std::vector<float>& out, int midi, int) { Arp(out, MidiToHz(float(midi)), stepSeconds); },
+             [&](const std::vector<float>& n, std::size_t start, float pan) {
+                 mix.Add(start, n, 0.2f, pan, nullptr, true);
+             });
+    lead.Play([&](std::vector<float>& out, int midi, int len) {
+        Lead(out, MidiToHz(float(midi)), stepSeconds * float(len) * 0.95f);
+    }, [&](const std::vector<float>& n, std::size_t start, float pan) {
+        mix.Add(start, n, 0.28f, pan, nullptr, true);
+    });
+
     // Ping-pong echo on a dotted eighth, read around the loop so the tail of the last bar
-    // sounds at the start of the first.
-    // The mix goes back into the dry bus (each frame reads only its own dry frame), and every
-    // scratch buffer is let go before the interleaved copy is made: a track is tens of megabytes
-    // of floats, and the peak while making it counts.
-    std::vector<float>().swap(duck);
-    pads.clear();
-    bassNotes = {}, arpNotes = {}, leadNotes = {};
+    // sounds at the start of the first. It reads only the send, so it runs in place on the mix.
+    // The send is let go before the 16-bit copy is made.
     const std::size_t delay = at(3) % frames;
+    float peak = 0;
     for (std::size_t i = 0; i < frames; ++i) {
-        float l = dry.left[i] + fx.left[i];
-        float r = dry.right[i] + fx.right[i];
+        float l = mix.stereo[2 * i];
+        float r = mix.stereo[2 * i + 1];
         float gain = 0.35f;
         std::size_t j = i;
         for (int tap = 1; tap <= 3; ++tap, gain *= 0.45f) {
             j = j >= delay ? j - delay : j + frames - delay;
-            float m = 0.5f * (fx.left[j] + fx.right[j]) * gain;
+            float m = mix.send[j] * gain;
             (tap % 2 ? r : l) += m;
         }
-        dry.left[i] = Drive(l, 1.3f);
-        dry.right[i] = Drive(r, 1.3f);
+        l = Drive(l, 1.3f);
+        r = Drive(r, 1.3f);
+        mix.stereo[2 * i] = l;
+        mix.stereo[2 * i + 1] = r;
+        peak = std::max({peak, std::fabs(l), std::fabs(r)});
     }
-    fx = Bus(0);
-    std::vector<float> interleaved(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        interleaved[2 * i] = dry.left[i];
-        interleaved[2 * i + 1] = dry.right[i];
-    }
-    dry = Bus(0);
-    dsp::Normalize(interleaved, 0.85f);
-    return AudioClip(song.name, 2, std::move(interleaved));
+    std::vector<float>().swap(mix.send);
+    // Normalised on the floats, so the 16-bit copy loses nothing but its rounding.
+    const float scale = peak < 1e-9f ? 1.0f : 0.85f / peak;
+    std::vector<std::int16_t> samples(mix.stereo.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = AudioClip::ToS16(mix.stereo[i] * scale);
+    return AudioClip::FromS16(song.name, 2, std::move(samples));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 //   "fight2"  150 BPM, A minor, 20 bars (32 s): broken beat, galloping bass
 //   "endless" 128 BPM, C phrygian, 16 bars (30 s): tense, with a breakdown
 // A track takes 50-100 ms to render on one core; the library renders it on first use (or in the
-// background, see AudioLibrary::PrepareInBackground).
+// background, see AudioLibrary::PrepareInBackground). It is held as 16-bit samples, 4 bytes a
+// frame; making it needs about 12 bytes a frame more, for the float mix and the echo's send.
 #include <string>
 #include <string_view>
 #include <vector>

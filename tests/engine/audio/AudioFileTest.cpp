@@ -46,6 +46,19 @@ TEST_F(AudioFileTest, WavRoundTripKeepsSamplesToSixteenBits) {
     }
 }
 
+TEST_F(AudioFileTest, ASixteenBitClipGoesToWavExactly) {
+    std::vector<std::int16_t> s16;
+    for (int i = 0; i < 2000; ++i) s16.push_back(std::int16_t((i * 7919) % 65536 - 32768));
+    AudioClip clip = AudioClip::FromS16("track", 2, s16);
+    ASSERT_TRUE(WriteWav(Path("t.wav"), clip));
+    EXPECT_EQ(std::filesystem::file_size(Path("t.wav")), 44u + 2 * s16.size());
+    std::optional<AudioClip> back = LoadAudioFile(Path("t.wav"), "back");
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->Frames(), clip.Frames());
+    for (std::size_t f = 0; f < clip.Frames(); ++f)
+        for (int c : {0, 1}) ASSERT_EQ(back->At(f, c), clip.At(f, c)) << "frame " << f;
+}
+
 TEST_F(AudioFileTest, OtherRatesAreConvertedKeepingTheDuration) {
     ASSERT_TRUE(WriteWav(Path("slow.wav"), Sweep(1, 22050, 22050)));
     std::optional<AudioClip> back = LoadAudioFile(Path("slow.wav"), "slow");

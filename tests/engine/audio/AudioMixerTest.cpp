@@ -185,5 +185,41 @@ TEST_F(AudioMixerTest, TenLoudSoundsAreLimitedNotClippedAndTheGainRecovers) {
     EXPECT_NEAR(after.back(), 0.3f, 0.01f);
 }
 
+// Music is held as 16-bit samples: it must sound exactly as its float twin (the scale is a
+// power of two, so the twin holds the very same values), mono or stereo, at any pitch, looped
+// across its end or running out, and through a stop.
+TEST_F(AudioMixerTest, ASixteenBitClipMixesExactlyLikeItsFloatTwin) {
+    struct Case {
+        int channels;
+        float pitch;
+        bool loop;
+        bool stopMidway;
+    };
+    for (Case c : {Case{1, 1.0f, false, false}, Case{2, 1.0f, true, false}, Case{1, 0.61f, true, false},
+                   Case{2, 1.37f, true, false}, Case{2, 2.5f, false, false}, Case{2, 0.83f, true, true}}) {
+        std::vector<std::int16_t> s16;
+        for (int i = 0; i < 300 * c.channels; ++i)
+            s16.push_back(std::int16_t(std::lround(28000.0 * std::sin(0.07 * i) + (i % 2 ? 1500 : -1500))));
+        std::vector<float> f32;
+        for (std::int16_t v : s16) f32.push_back(float(v) / 32768.0f);
+        AudioMixer a, b;
+        auto ia = a.Start(std::make_shared<const AudioClip>(AudioClip::FromS16("s16", c.channels, s16)), 0.7f,
+                          c.pitch, c.loop, AudioBus::Music);
+        auto ib = b.Start(std::make_shared<const AudioClip>("f32", c.channels, f32), 0.7f, c.pitch, c.loop,
+                          AudioBus::Music);
+        std::vector<float> outA = Mixed(a, 500), outB = Mixed(b, 500);
+        if (c.stopMidway) a.Stop(ia), b.Stop(ib);
+        for (float v : Mixed(a, 500)) outA.push_back(v);
+        for (float v : Mixed(b, 500)) outB.push_back(v);
+        std::string label = std::to_string(c.channels) + " channels, pitch " + std::to_string(c.pitch) +
+                            (c.loop ? ", looped" : "") + (c.stopMidway ? ", stopped" : "");
+        EXPECT_EQ(a.IsPlaying(ia), b.IsPlaying(ib)) << label;
+        EXPECT_DOUBLE_EQ(a.Position(ia), b.Position(ib)) << label;
+        EXPECT_GT(std::fabs(outA[2 * 100]) + std::fabs(outA[2 * 100 + 1]), 0.0f) << label;
+        ASSERT_EQ(outA.size(), outB.size());
+        for (std::size_t i = 0; i < outA.size(); ++i) ASSERT_EQ(outA[i], outB[i]) << label << ", sample " << i;
+    }
+}
+
 }  // namespace
 }  // namespace engine
