@@ -55,7 +55,7 @@ void BM_SceneLoad_Campaign(benchmark::State& state) {
     bool ok = true;
     for (auto _ : state) {
         auto game = std::make_unique<bench::GameStack>();
-        game->engine->LoadSceneNow("start");
+        game->engine->LoadSceneNow("loading");  // where the game starts
         game->Frames(1);
         engine::Console::instance().ExecuteLine("play 0 0");
         game->Frames(2);  // the switch at the end of the first, the prepared level in the second
@@ -65,6 +65,7 @@ void BM_SceneLoad_Campaign(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["ok"] = ok;
+    if (!ok) state.SkipWithError("the level did not start: the figure would time something else");
     engine::Resources::SetRoot(RAGBRAWL_SOURCE_ASSETS);
     std::filesystem::remove_all(assets);
 }
