@@ -32,6 +32,7 @@ void RegisterRenderCommands() {
         j["width"] = r->width();
         j["height"] = r->height();
         j["requests"] = r->lastRequestCount();
+        j["textures"] = r->backend().textureCount();
         j["camera"] = {{"x", v.position.x}, {"y", v.position.y}, {"orthographicSize", v.orthographicSize}};
         return j;
     });

@@ -27,6 +27,9 @@ Vector2 VisualOffset(float x, float y, float deg) {
 
 // An anti-aliased white disc exactly filling its picture, for circles and rounded corners.
 constexpr const char* kDiscSprite = "\x01" "disc";
+// Each pixel size of disc is a texture of its own; past this radius a disc is drawn as geometry,
+// so a backdrop's big sun or halo rings do not hold megabytes of texture and take frames to paint.
+constexpr float kLargestBlitDiscRadius = 48.0f;
 
 int CornerSegments(float pixelRadius) {
     return pixelRadius <= 0.5f ? 0 : std::max(2, ShapePaths::CircleSegments(pixelRadius) / 4);
@@ -118,7 +121,7 @@ void SdlRenderBackend::DrawCommandNow(const DrawList& list, const DrawCommand& c
         case DrawKind::Circle: {
             Vector2 center = sp.toPixels.Apply({c.rect.x, c.rect.y});
             float r = c.radius * sp.scale;
-            if (c.fill.a >= 1 || c.outline.a <= 0 || c.width <= 0) {
+            if (r <= kLargestBlitDiscRadius && (c.fill.a >= 1 || c.outline.a <= 0 || c.width <= 0)) {
                 // A disc picture is one blit where geometry needs dozens of triangles.
                 bool outlined = c.outline.a > 0 && c.width > 0;
                 if (outlined) BlitDisc(center, r, c.outline, clip);
@@ -203,6 +206,8 @@ void SdlRenderBackend::DrawFilledPath(std::vector<Vector2>& outer, std::vector<V
     batch_.Band(outer, inner, c.outline, true, true, c.fill.a <= 0);
 }
 
+size_t SdlRenderBackend::textureCount() const { return textures_ ? textures_->size() : 0; }
+
 SDL_Texture* SdlRenderBackend::DiscTexture(float radius, SDL_Rect& size) {
     int d = std::max(2, int(std::ceil(radius * 2)));
     const SpriteImage* img = nullptr;
@@ -256,7 +261,7 @@ void SdlRenderBackend::DrawRect(const DrawCommand& c, const Space& sp, const SDL
     Vector2 half{std::fabs(c.rect.w) * sp.scale * 0.5f, std::fabs(c.rect.h) * sp.scale * 0.5f};
     float r = c.radius * sp.scale;
     bool upright = std::fabs(std::fmod(c.rotation + sp.rotation, 360.0f)) < 1e-3f;
-    if (upright && (c.outline.a <= 0 || c.width <= 0)) {
+    if (upright && (c.outline.a <= 0 || c.width <= 0) && std::min(r, std::min(half.x, half.y)) <= kLargestBlitDiscRadius) {
         FillUprightRect(center - half, center + half, r, c.fill, clip);
         return;
     }

@@ -30,6 +30,7 @@ public:
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     uint64_t geometryCalls() const { return batch_.drawCalls(); }
+    size_t textureCount() const override;
 
 protected:
     // Takes the renderer (owned by the subclass) once it exists.

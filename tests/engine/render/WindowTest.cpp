@@ -57,5 +57,20 @@ TEST_F(WindowTest, DrawsThroughTheRendererAtTheWindowSize) {
     eng().RemoveSystem(&renderer);
 }
 
+TEST_F(WindowTest, BigDiscsAreDrawnWithoutATextureOfTheirOwn) {
+    Renderer renderer(window_->TakeBackend());
+    eng().AddSystem(&renderer);
+    // The default view shows 10 units over 180 pixels: a disc of radius 1 is 18 px, one of 8 is 144 px.
+    renderer.drawList().Circle({0, 0}, 1, Color::white());
+    Frames(1);
+    const size_t small = renderer.backend().textureCount();
+    EXPECT_GE(small, 1u) << "a small disc is one blit of a painted disc";
+    for (float r : {6.0f, 7.0f, 8.0f}) renderer.drawList().Circle({0, 0}, r, Color::white());
+    renderer.drawList().Circle({0, 0}, 1, Color::white());
+    Frames(1);
+    EXPECT_EQ(renderer.backend().textureCount(), small) << "big discs are geometry";
+    eng().RemoveSystem(&renderer);
+}
+
 }  // namespace
 }  // namespace engine
