@@ -51,8 +51,8 @@ void Bar(SpriteCanvas& c, Color top, Color bottom) {
 }  // namespace
 
 void RegisterInterfaceSprites(SpriteRegistry& r) {
-    r.Register("white", {8, 8}, [](SpriteCanvas& c) { c.Clear(Color::white()); });
-    r.Register("square", {8, 8}, [](SpriteCanvas& c) { c.Clear(Color::white()); });
+    r.Register("white", {8, 8}, [](SpriteCanvas& c) { c.Clear(Color::white()); }, SpriteRegistry::Sizing::Stretched);
+    r.Register("square", {8, 8}, [](SpriteCanvas& c) { c.Clear(Color::white()); }, SpriteRegistry::Sizing::Stretched);
     r.Register("circle", {64, 64}, [](SpriteCanvas& c) { c.Fill(Circle({50, 50}, 49), Color::white()); });
     r.Register("particle", {32, 32}, [](SpriteCanvas& c) {
         c.Fill(Circle({50, 50}, 49), Paint::Radial({50, 50}, 50, Color::white(), Color(1, 1, 1, 0)));

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -30,8 +31,8 @@ SpriteRegistry& SpriteRegistry::instance() {
 
 SpriteRegistry::SpriteRegistry() = default;
 
-void SpriteRegistry::Register(const std::string& name, Vector2 naturalSize, Recipe recipe) {
-    entries_[name] = Entry{naturalSize, std::move(recipe), nullptr};
+void SpriteRegistry::Register(const std::string& name, Vector2 naturalSize, Recipe recipe, Sizing sizing) {
+    entries_[name] = Entry{naturalSize, std::move(recipe), nullptr, sizing};
     // A re-registered name must not keep stale pictures.
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (std::get<0>(it->first) == name) it = cache_.erase(it);
@@ -86,8 +87,19 @@ const SpriteImage* SpriteRegistry::Find(std::string_view name, int pixelWidth, i
 }
 
 void SpriteRegistry::ReleasePixels(std::string_view name, int pixelWidth, int pixelHeight) {
-    auto found = cache_.find(std::make_tuple(std::string(name), Bucket(pixelWidth), Bucket(pixelHeight)));
+    auto it = entries_.find(std::string(name));
+    if (it == entries_.end()) return;
+    auto [w, h] = PaintedSize(it->second, pixelWidth, pixelHeight);
+    auto found = cache_.find(std::make_tuple(it->first, w, h));
     if (found != cache_.end()) std::vector<uint32_t>().swap(found->second->pixels);
+}
+
+std::pair<int, int> SpriteRegistry::PaintedSize(const Entry& e, int pixelWidth, int pixelHeight) {
+    if (e.sizing == Sizing::Stretched) {
+        pixelWidth = static_cast<int>(std::ceil(e.naturalSize.x));
+        pixelHeight = static_cast<int>(std::ceil(e.naturalSize.y));
+    }
+    return {Bucket(pixelWidth), Bucket(pixelHeight)};
 }
 
 const SpriteImage* SpriteRegistry::Picture(std::string_view name, int pixelWidth, int pixelHeight, bool withPixels) {
@@ -100,7 +112,7 @@ const SpriteImage* SpriteRegistry::Picture(std::string_view name, int pixelWidth
     if (it == entries_.end()) return Placeholder(name, pixelWidth, pixelHeight);
     Entry& e = it->second;
     if (e.image) return e.image.get();
-    int w = Bucket(pixelWidth), h = Bucket(pixelHeight);
+    auto [w, h] = PaintedSize(e, pixelWidth, pixelHeight);
     auto key = std::make_tuple(it->first, w, h);
     auto found = cache_.find(key);
     if (found != cache_.end()) {

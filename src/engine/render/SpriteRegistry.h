@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,8 +36,12 @@ public:
 
     static SpriteRegistry& instance();
 
+    // How a recipe meets the size it is drawn at: painted at that size, or (a flat picture, one
+    // colour with no edge to keep sharp) painted once at its natural size and stretched, so a
+    // full-screen tint is not megabytes of identical pixels.
+    enum class Sizing { Sharp, Stretched };
     // A recipe under a name. naturalSize is the size (design pixels) widgets use by default.
-    void Register(const std::string& name, Vector2 naturalSize, Recipe recipe);
+    void Register(const std::string& name, Vector2 naturalSize, Recipe recipe, Sizing sizing = Sizing::Sharp);
     // A PNG image under a name; false (and a log line) when it cannot be read.
     bool LoadImage(const std::string& name, const std::string& path);
     bool Has(std::string_view name) const;
@@ -66,9 +71,12 @@ private:
         Vector2 naturalSize;
         Recipe recipe;
         std::shared_ptr<SpriteImage> image;  // for loaded images
+        Sizing sizing = Sizing::Sharp;
     };
     const SpriteImage* Picture(std::string_view name, int pixelWidth, int pixelHeight, bool withPixels);
     const SpriteImage* Placeholder(std::string_view name, int w, int h);
+    // The canvas size a recipe is painted at for a destination of about this many pixels.
+    static std::pair<int, int> PaintedSize(const Entry& e, int pixelWidth, int pixelHeight);
 
     std::unordered_map<std::string, Entry> entries_;
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<SpriteImage>, std::less<>> cache_;

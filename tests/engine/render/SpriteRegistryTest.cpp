@@ -33,6 +33,28 @@ TEST(SpriteRegistryTest, ReleasedPixelsArePaintedAgainUnderTheSameKey) {
     EXPECT_EQ(paints, 2);
 }
 
+TEST(SpriteRegistryTest, AStretchedPictureIsPaintedOnceAtItsNaturalSize) {
+    SpriteRegistry& r = SpriteRegistry::instance();
+    int paints = 0;
+    r.Register("test:tint", {8, 8}, [&paints](SpriteCanvas& c) {
+        ++paints;
+        c.Clear(Color::white());
+    }, SpriteRegistry::Sizing::Stretched);
+    const SpriteImage* screen = r.Get("test:tint", 1280, 720);
+    const SpriteImage* small = r.Get("test:tint", 30, 500);
+    EXPECT_EQ(screen, small) << "one picture serves every size";
+    EXPECT_EQ(screen->width, 8);
+    EXPECT_EQ(screen->height, 8);
+    EXPECT_EQ(paints, 1);
+
+    // Released and painted again under its key, whatever size it is next asked for.
+    const uint64_t key = screen->key;
+    r.ReleasePixels("test:tint", 1280, 720);
+    EXPECT_TRUE(r.Find("test:tint", 64, 64)->pixels.empty());
+    EXPECT_EQ(r.Get("test:tint", 64, 64)->key, key);
+    EXPECT_EQ(paints, 2);
+}
+
 TEST(SpriteRegistryTest, UnknownNamesFindThePlaceholder) {
     SpriteRegistry& r = SpriteRegistry::instance();
     const SpriteImage* img = r.Find("test:nothing", 20, 20);
