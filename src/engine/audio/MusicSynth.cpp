@@ -82,31 +82,79 @@ const std::vector<Song>& Songs() {
     return kSongs;
 }
 
-// The loop's mix: interleaved stereo, and a mono send that only the echo reads. Writes past the
-// end wrap to the start. One stereo bus instead of a dry and an fx pair: a track is tens of
-// megabytes of floats, and the peak while making it counts.
+// The loop's mix, interleaved stereo, held in blocks. Writes past the end wrap to the start.
+// A track is tens of megabytes of floats and the peak while making it counts: there is one bus
+// for every part, the echo is placed with the notes instead of read from a send bus, and the
+// blocks are given back one by one as the 16-bit copy is made.
 class MixBus {
 public:
-    explicit MixBus(std::size_t frames_) : frames(frames_), stereo(2 * frames_, 0.0f), send(frames_, 0.0f) {}
-    // duck, when given, is a gain per frame of the note (the kick's pumping); toEcho also sends
-    // the note to the echo.
+    static constexpr std::size_t kBlockFrames = std::size_t(1) << 16;
+
+    // echoDelay: frames between the ping-pong echo's taps.
+    MixBus(std::size_t frames_, std::size_t echoDelay_) : frames(frames_), echoDelay(echoDelay_) {
+        for (std::size_t at = 0; at < frames; at += kBlockFrames)
+            blocks.emplace_back(2 * std::min(kBlockFrames, frames - at), 0.0f);
+    }
+    std::size_t Frames() const { return frames; }
+    // duck, when given, is a gain per frame of the note (the kick's pumping); toEcho also plays
+    // the note's three echoes, right, left, right, each quieter.
     void Add(std::size_t start, const std::vector<float>& mono, float gain, float pan, const float* duck = nullptr,
              bool toEcho = false) {
         // Constant-power pan, pan in -1..1.
         float a = (pan + 1.0f) * kTwoPi / 8.0f;
         float gl = gain * std::cos(a), gr = gain * std::sin(a);
+        Place(start, mono, gl, gr, duck);
+        if (!toEcho) return;
+        float echo = 0.35f * 0.5f * (gl + gr);
+        for (int tap = 1; tap <= 3; ++tap, echo *= 0.45f)
+            Place(start + std::size_t(tap) * echoDelay, mono, tap % 2 ? 0.0f : echo, tap % 2 ? echo : 0.0f, duck);
+    }
+    // Runs f(left, right) on every frame in order, in place.
+    template <typename F>
+    void Each(F f) {
+        for (auto& b : blocks)
+            for (std::size_t i = 0; i < b.size(); i += 2) f(b[i], b[i + 1]);
+    }
+    // The 16-bit copy of every sample times scale. Each float block is let go once copied.
+    std::vector<std::int16_t> TakeS16(float scale) {
+        std::vector<std::vector<std::int16_t>> halves;
+        for (auto& b : blocks) {
+            std::vector<std::int16_t> h(b.size());
+            for (std::size_t i = 0; i < b.size(); ++i) h[i] = AudioClip::ToS16(b[i] * scale);
+            std::vector<float>().swap(b);
+            halves.push_back(std::move(h));
+        }
+        blocks.clear();
+        std::vector<std::int16_t> out;
+        out.reserve(2 * frames);
+        for (auto& h : halves) {
+            out.insert(out.end(), h.begin(), h.end());
+            std::vector<std::int16_t>().swap(h);
+        }
+        return out;
+    }
+
+private:
+    void Place(std::size_t start, const std::vector<float>& mono, float gl, float gr, const float* duck) {
         std::size_t k = start % frames;
-        for (std::size_t i = 0; i < mono.size(); ++i, ++k) {
+        for (std::size_t i = 0; i < mono.size();) {
+            // One run up to the end of a block or of the loop.
+            std::vector<float>& b = blocks[k / kBlockFrames];
+            std::size_t off = k % kBlockFrames;
+            std::size_t run = std::min({mono.size() - i, b.size() / 2 - off, frames - k});
+            float* out = b.data() + 2 * off;
+            for (std::size_t n = 0; n < run; ++n) {
+                float v = duck ? mono[i + n] * duck[i + n] : mono[i + n];
+                out[2 * n] += v * gl;
+                out[2 * n + 1] += v * gr;
+            }
+            i += run;
+            k += run;
             if (k == frames) k = 0;
-            float v = duck ? mono[i] * duck[i] : mono[i];
-            float l = v * gl, r = v * gr;
-            stereo[2 * k] += l;
-            stereo[2 * k + 1] += r;
-            if (toEcho) send[k] += 0.5f * (l + r);
         }
     }
-    std::size_t frames;
-    std::vector<float> stereo, send;
+    std::size_t frames, echoDelay;
+    std::vector<std::vector<float>> blocks;
 };
 
 // The bass and pads dip after every kick. The dip is worked out for each note from where the
@@ -338,7 +386,9 @@ AudioClip Render(const Song& song) {
     const float stepSeconds = float(barSeconds / kSteps);
     auto at = [&](int step) { return std::size_t(std::llround(step * stepFrames)); };
 
-    MixBus mix(frames);
+    // Ping-pong echo on a dotted eighth; it wraps around the loop like the notes, so the tail
+    // of the last bar sounds at the start of the first.
+    MixBus mix(frames, at(3) % frames);
     const std::vector<float> kick = MakeKick(), snare = MakeSnare();
     const std::vector<float> hat = MakeHat(0.06f, 0.015f, 17), openHat = MakeHat(0.3f, 0.11f, 19);
     const auto& parts = song.parts;
@@ -413,32 +463,15 @@ AudioClip Render(const Song& song) {
         mix.Add(start, n, 0.28f, pan, nullptr, true);
     });
 
-    // Ping-pong echo on a dotted eighth, read around the loop so the tail of the last bar
-    // sounds at the start of the first. It reads only the send, so it runs in place on the mix.
-    // The send is let go before the 16-bit copy is made.
-    const std::size_t delay = at(3) % frames;
+    // The echo was placed with its notes; what is left is the bus's drive and the level.
     float peak = 0;
-    for (std::size_t i = 0; i < frames; ++i) {
-        float l = mix.stereo[2 * i];
-        float r = mix.stereo[2 * i + 1];
-        float gain = 0.35f;
-        std::size_t j = i;
-        for (int tap = 1; tap <= 3; ++tap, gain *= 0.45f) {
-            j = j >= delay ? j - delay : j + frames - delay;
-            float m = mix.send[j] * gain;
-            (tap % 2 ? r : l) += m;
-        }
+    mix.Each([&peak](float& l, float& r) {
         l = Drive(l, 1.3f);
         r = Drive(r, 1.3f);
-        mix.stereo[2 * i] = l;
-        mix.stereo[2 * i + 1] = r;
         peak = std::max({peak, std::fabs(l), std::fabs(r)});
-    }
-    std::vector<float>().swap(mix.send);
+    });
     // Normalised on the floats, so the 16-bit copy loses nothing but its rounding.
-    const float scale = peak < 1e-9f ? 1.0f : 0.85f / peak;
-    std::vector<std::int16_t> samples(mix.stereo.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = AudioClip::ToS16(mix.stereo[i] * scale);
+    std::vector<std::int16_t> samples = mix.TakeS16(peak < 1e-9f ? 1.0f : 0.85f / peak);
     return AudioClip::FromS16(song.name, 2, std::move(samples));
 }
 
