@@ -109,8 +109,13 @@ Sdf Rotate(Sdf a, Vector2 pivot, float degrees) {
 
 }  // namespace Shapes
 
-SpriteCanvas::SpriteCanvas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), rgba_(size_t(width_) * height_ * 4, 0.0f) {
+SpriteCanvas::SpriteCanvas(int width, int height) : SpriteCanvas(width, height, 0, std::max(1, height)) {}
+
+SpriteCanvas::SpriteCanvas(int width, int height, int rowBegin, int rowEnd)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
+    rowBegin_ = std::clamp(rowBegin, 0, height_);
+    rowEnd_ = std::clamp(rowEnd, rowBegin_, height_);
+    rgba_.assign(size_t(width_) * size_t(rowEnd_ - rowBegin_) * 4, 0.0f);
     UseIconBox();
 }
 
@@ -136,7 +141,7 @@ void SpriteCanvas::Clear(Color c) {
 void SpriteCanvas::Blend(int x, int y, Color c, float coverage) {
     float a = c.a * coverage;
     if (a <= 0) return;
-    float* d = &rgba_[(size_t(y) * width_ + x) * 4];
+    float* d = &rgba_[(size_t(y - rowBegin_) * width_ + x) * 4];
     float k = 1 - a;
     d[0] = c.r * a + d[0] * k;
     d[1] = c.g * a + d[1] * k;
@@ -145,7 +150,7 @@ void SpriteCanvas::Blend(int x, int y, Color c, float coverage) {
 }
 
 void SpriteCanvas::Fill(const Sdf& shape, const Paint& paint) {
-    for (int y = 0; y < height_; ++y) {
+    for (int y = rowBegin_; y < rowEnd_; ++y) {
         for (int x = 0; x < width_; ++x) {
             Vector2 p = ToUnits(x + 0.5f, y + 0.5f);
             float dPixels = shape(p) * scale_;
@@ -163,7 +168,7 @@ void SpriteCanvas::FillOutlined(const Sdf& shape, const Paint& fill, Color outli
 
 void SpriteCanvas::Shadow(const Sdf& shape, Vector2 offset, float blur, Color color) {
     float blurPx = std::max(0.5f, blur * scale_);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = rowBegin_; y < rowEnd_; ++y) {
         for (int x = 0; x < width_; ++x) {
             Vector2 p = ToUnits(x + 0.5f, y + 0.5f) - offset;
             float d = shape(p) * scale_;
@@ -195,7 +200,7 @@ void SpriteCanvas::Text(std::string_view text, Vector2 center, float size, Color
             const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
             for (int x = 0; x < conv->w; ++x) {
                 int tx = ox + x, ty = oy + y;
-                if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+                if (tx < 0 || ty < rowBegin_ || tx >= width_ || ty >= rowEnd_) continue;
                 float a = (row[x] >> 24) / 255.0f;
                 if (a > 0) Blend(tx, ty, c, a);
             }
@@ -208,13 +213,14 @@ void SpriteCanvas::Text(std::string_view text, Vector2 center, float size, Color
 }
 
 Color SpriteCanvas::PixelAt(int x, int y) const {
-    const float* d = &rgba_[(size_t(y) * width_ + x) * 4];
+    if (x < 0 || x >= width_ || y < rowBegin_ || y >= rowEnd_) return Color::clear();
+    const float* d = &rgba_[(size_t(y - rowBegin_) * width_ + x) * 4];
     if (d[3] <= 0) return Color::clear();
     return {d[0] / d[3], d[1] / d[3], d[2] / d[3], d[3]};
 }
 
 std::vector<uint32_t> SpriteCanvas::ToRGBA8() const {
-    std::vector<uint32_t> out(size_t(width_) * height_);
+    std::vector<uint32_t> out(rgba_.size() / 4);
     for (size_t i = 0; i < out.size(); ++i) {
         const float* d = &rgba_[i * 4];
         float a = std::clamp(d[3], 0.0f, 1.0f);

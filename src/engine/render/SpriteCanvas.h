@@ -65,6 +65,9 @@ Sdf Rotate(Sdf a, Vector2 pivot, float degrees);
 class SpriteCanvas {
 public:
     SpriteCanvas(int width, int height);
+    // Only rows [rowBegin, rowEnd) of a width x height picture: a recipe lays itself out for the
+    // whole picture, and a big one is painted a band at a time with the same pixels.
+    SpriteCanvas(int width, int height, int rowBegin, int rowEnd);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -88,6 +91,7 @@ public:
     void Clear(Color c = Color::clear());
 
     // Straight-alpha RGBA8, bytes R,G,B,A in memory.
+    // The rows held (all of them unless made for a band).
     std::vector<uint32_t> ToRGBA8() const;
     Color PixelAt(int x, int y) const;  // straight alpha
 
@@ -96,6 +100,7 @@ private:
     Vector2 ToUnits(float px, float py) const { return {(px - origin_.x) / scale_, (py - origin_.y) / scale_}; }
 
     int width_, height_;
+    int rowBegin_ = 0, rowEnd_ = 0;  // the rows held
     float scale_ = 1;
     Vector2 origin_;
     std::vector<float> rgba_;  // premultiplied, 4 floats a pixel

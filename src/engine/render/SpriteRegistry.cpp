@@ -22,6 +22,28 @@ int Bucket(int pixels) {
     return (pixels + step - 1) / step * step;
 }
 
+// A canvas holds four floats a pixel; a big picture is painted in bands of about this many
+// pixels, so painting a full-screen panel does not first take ten megabytes of floats.
+constexpr size_t kBandPixels = size_t(1) << 17;
+
+std::vector<uint32_t> PaintRecipe(const SpriteRegistry::Recipe& recipe, int w, int h) {
+    int rows = std::max(1, int(kBandPixels / size_t(std::max(1, w))));
+    if (rows >= h) {
+        SpriteCanvas canvas(w, h);
+        recipe(canvas);
+        return canvas.ToRGBA8();
+    }
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(w) * size_t(h));
+    for (int y = 0; y < h; y += rows) {
+        SpriteCanvas band(w, h, y, std::min(h, y + rows));
+        recipe(band);
+        std::vector<uint32_t> part = band.ToRGBA8();
+        pixels.insert(pixels.end(), part.begin(), part.end());
+    }
+    return pixels;
+}
+
 }  // namespace
 
 SpriteRegistry& SpriteRegistry::instance() {
@@ -117,19 +139,13 @@ const SpriteImage* SpriteRegistry::Picture(std::string_view name, int pixelWidth
     auto found = cache_.find(key);
     if (found != cache_.end()) {
         SpriteImage& img = *found->second;
-        if (withPixels && img.pixels.empty()) {
-            SpriteCanvas canvas(w, h);
-            e.recipe(canvas);
-            img.pixels = canvas.ToRGBA8();
-        }
+        if (withPixels && img.pixels.empty()) img.pixels = PaintRecipe(e.recipe, w, h);
         return &img;
     }
-    SpriteCanvas canvas(w, h);
-    e.recipe(canvas);
     auto img = std::make_unique<SpriteImage>();
     img->width = w;
     img->height = h;
-    img->pixels = canvas.ToRGBA8();
+    img->pixels = PaintRecipe(e.recipe, w, h);
     img->key = nextKey_++;
     return cache_.emplace(key, std::move(img)).first->second.get();
 }

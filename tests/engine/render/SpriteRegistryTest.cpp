@@ -55,6 +55,29 @@ TEST(SpriteRegistryTest, AStretchedPictureIsPaintedOnceAtItsNaturalSize) {
     EXPECT_EQ(paints, 2);
 }
 
+TEST(SpriteRegistryTest, ABigPictureIsPaintedInBandsWithTheSamePixels) {
+    // Shapes crossing the band edges, a gradient, a shadow and text.
+    auto recipe = [](SpriteCanvas& c) {
+        c.UsePixels();
+        float w = float(c.width()), h = float(c.height());
+        c.Shadow(Shapes::Box({40, 40}, {w - 40, h - 40}, 30), {6, 8}, 12, Color(0, 0, 0, 0.5f));
+        c.FillOutlined(Shapes::Box({30, 30}, {w - 30, h - 30}, 40), Paint::Linear({0, 0}, {0, h}, Color::white(), Color(0.2f, 0.3f, 0.8f)),
+                       Color(0, 0, 0.2f), 4);
+        c.Fill(Shapes::Circle({w * 0.5f, h * 0.5f}, h * 0.45f), Color(1, 0.5f, 0, 0.6f));
+        c.Text("Band", {w * 0.5f, h * 0.5f}, 120, Color::white());
+    };
+    SpriteRegistry& r = SpriteRegistry::instance();
+    r.Register("test:big", {1024, 600}, recipe);
+    const SpriteImage* banded = r.Get("test:big", 1024, 600);
+    SpriteCanvas whole(banded->width, banded->height);
+    recipe(whole);
+    const std::vector<uint32_t> expected = whole.ToRGBA8();
+    ASSERT_EQ(banded->pixels.size(), expected.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < expected.size(); ++i) differing += banded->pixels[i] != expected[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST(SpriteRegistryTest, UnknownNamesFindThePlaceholder) {
     SpriteRegistry& r = SpriteRegistry::instance();
     const SpriteImage* img = r.Find("test:nothing", 20, 20);
