@@ -335,6 +335,24 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& s, const Space& sp, const SD
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, -visual, &pivot, SDL_RendererFlip(flip));
 }
 
+namespace {
+// Cuts every span of `at` longer than `longest` into equal pieces, with texture coordinates
+// `tex` interpolated to match.
+void SplitLongCells(std::vector<float>& at, std::vector<float>& tex, float longest) {
+    std::vector<float> a{at.front()}, t{tex.front()};
+    for (size_t i = 0; i + 1 < at.size(); ++i) {
+        int pieces = std::max(1, int(std::ceil((at[i + 1] - at[i]) / longest)));
+        for (int k = 1; k <= pieces; ++k) {
+            float f = float(k) / float(pieces);
+            a.push_back(at[i] + (at[i + 1] - at[i]) * f);
+            t.push_back(tex[i] + (tex[i + 1] - tex[i]) * f);
+        }
+    }
+    at.swap(a);
+    tex.swap(t);
+}
+}  // namespace
+
 void SdlRenderBackend::DrawSpriteGeometry(const SpriteDraw& s, SDL_Texture* tex, Vector2 center, Vector2 size,
                                           float visualDeg, const SDL_Rect* clip) {
     batch_.Use(renderer_, tex, clip);
@@ -378,6 +396,11 @@ void SdlRenderBackend::DrawSpriteGeometry(const SpriteDraw& s, SDL_Texture* tex,
         float tu = std::min(0.5f, bx), tv = std::min(0.5f, by);
         us = {0, tu, 1 - tu, 1};
         vs = {0, tv, 1 - tv, 1};
+        // SDL's software renderer stretches a very wide or tall cell with a seam; cells of at
+        // most this many pixels draw the same everywhere.
+        constexpr float kLongestCell = 512;
+        SplitLongCells(xs, us, kLongestCell / std::max(1.0f, size.x));
+        SplitLongCells(ys, vs, kLongestCell / std::max(1.0f, size.y));
         for (size_t j = 0; j + 1 < ys.size(); ++j)
             for (size_t i = 0; i + 1 < xs.size(); ++i) {
                 Vector2 p[4] = {toPixel(xs[i], ys[j]), toPixel(xs[i + 1], ys[j]), toPixel(xs[i + 1], ys[j + 1]), toPixel(xs[i], ys[j + 1])};

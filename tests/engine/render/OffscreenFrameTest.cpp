@@ -10,6 +10,8 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteCanvas.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/render/ShapeRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -253,6 +255,30 @@ TEST_F(OffscreenRendererTest, LazyFramesCollectNothingUntilAScreenshotAsksForThe
     EXPECT_TRUE(Near(backend_->PixelAt(320 - 60, 180), kBlue));
     EXPECT_EQ(renderer_->lastRequestCount(), 1u);
     EXPECT_EQ(renderer_->frameCount(), 3u);  // catching up is not a frame
+}
+
+TEST(OffscreenWideSpriteTest, ANineSlicedPanelAcrossTheScreenHasNoSeam) {
+    // One colour inside a dark border: a texel read from the wrong place shows as a dark column.
+    SpriteRegistry::instance().Register("test:framed", {400, 300}, [](SpriteCanvas& c) {
+        c.UsePixels();
+        float w = float(c.width()), h = float(c.height());
+        c.FillOutlined(Shapes::Box({0, 0}, {w, h}, 20), Paint(kGreen), Color::black(), 4);
+    });
+    auto backend = std::make_unique<OffscreenBackend>(1280, 720);
+    OffscreenBackend* b = backend.get();
+    Renderer renderer(std::move(backend));
+    SpriteDraw panel;
+    panel.name = "test:framed";
+    panel.center = {640, 380};
+    panel.size = {1240, 620};
+    panel.sliceBorder = 28;
+    renderer.drawList().SetSpace(DrawSpace::Screen);
+    renderer.drawList().Sprite(panel);
+    renderer.RenderFrame();
+    int seams = 0;
+    for (int y : {200, 380, 600})
+        for (int x = 60; x < 1220; ++x) seams += Near(b->PixelAt(x, y), kGreen) ? 0 : 1;
+    EXPECT_EQ(seams, 0);
 }
 
 TEST(NullBackendTest, DrawsNothingAndRefusesScreenshots) {
