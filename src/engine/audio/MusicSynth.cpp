@@ -115,7 +115,8 @@ public:
         for (auto& b : blocks)
             for (std::size_t i = 0; i < b.size(); i += 2) f(b[i], b[i + 1]);
     }
-    // The 16-bit copy of every sample times scale. Each float block is let go once copied.
+    // The 16-bit copy of every sample times scale. It goes through 16-bit blocks, each float
+    // block let go once copied, so the floats and the whole copy are never held at once.
     std::vector<std::int16_t> TakeS16(float scale) {
         std::vector<std::vector<std::int16_t>> halves;
         for (auto& b : blocks) {

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -126,6 +127,18 @@ float TestPiece(const Filter& filter, b2RayCastCallback* callback, const b2RayCa
 // Only scenery answers when no layer the probe looks for holds a moving collider.
 bool SceneryOnly(PhysicsWorld& world, const Filter& filter) { return (filter.mask & world.MovingLayers()) == 0; }
 
+// Walks a tree's proxies for a ray; pieceOf(proxyId) names the fixture and its child.
+template <typename PieceOf>
+struct RayWalk {
+    PieceOf pieceOf;
+    const Filter* filter;
+    b2RayCastCallback* callback;
+    float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+        auto [fixture, child] = pieceOf(proxyId);
+        return TestPiece(*filter, callback, in, fixture, child);
+    }
+};
+
 // As b2World::RayCast, but a shape is asked about the ray only when its layer counts: probes
 // cross many limbs of layers they ignore, and the shape test is the costly part.
 void CastRay(PhysicsWorld& world, const Filter& filter, b2RayCastCallback* callback, b2Vec2 p1, b2Vec2 p2) {
@@ -134,41 +147,19 @@ void CastRay(PhysicsWorld& world, const Filter& filter, b2RayCastCallback* callb
     input.p1 = p1;
     input.p2 = p2;
     if (SceneryOnly(world, filter)) {
-        struct SceneryWalk {
-            const b2DynamicTree* tree;
-            const Filter* filter;
-            b2RayCastCallback* callback;
-            float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
-                auto* f = static_cast<b2Fixture*>(tree->GetUserData(proxyId));
-                float clip = in.maxFraction;
-                for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                    b2RayCastInput piece = in;
-                    piece.maxFraction = clip;
-                    float r = TestPiece(*filter, callback, piece, f, i);
-                    if (r == 0) return 0;
-                    if (r > 0 && r < clip) clip = r;
-                    if (r < 0) break;  // filtered out: every piece is
-                }
-                return clip;
-            }
-        };
         const b2DynamicTree& tree = world.staticShapes().tree();
-        SceneryWalk walk{&tree, &filter, callback};
+        auto pieceOf = [&tree](int32 id) { return std::pair{static_cast<b2Fixture*>(tree.GetUserData(id)), int32(0)}; };
+        RayWalk<decltype(pieceOf)> walk{pieceOf, &filter, callback};
         tree.RayCast(&walk, input);
         return;
     }
-    struct Wrapper {
-        const b2BroadPhase* broadPhase;
-        const Filter* filter;
-        b2RayCastCallback* callback;
-        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            return TestPiece(*filter, callback, in, proxy->fixture, proxy->childIndex);
-        }
-    };
     const b2BroadPhase& broadPhase = world.box2d()->GetContactManager().m_broadPhase;
-    Wrapper wrapper{&broadPhase, &filter, callback};
-    broadPhase.RayCast(&wrapper, input);
+    auto pieceOf = [&broadPhase](int32 id) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(id));
+        return std::pair{proxy->fixture, proxy->childIndex};
+    };
+    RayWalk<decltype(pieceOf)> walk{pieceOf, &filter, callback};
+    broadPhase.RayCast(&walk, input);
 }
 
 // As b2World::QueryAABB, through the scenery tree when that is all the filter can accept.

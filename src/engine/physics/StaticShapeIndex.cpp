@@ -1,17 +1,12 @@
 #include "engine/physics/StaticShapeIndex.h"
 
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_shape.h>
 
 namespace engine {
 
 namespace {
-// One box around all of a fixture's pieces (scenery shapes are single pieces, but a chain would not be).
-b2AABB BoxOf(const b2Fixture* fixture) {
-    b2AABB box = fixture->GetAABB(0);
-    for (int32 i = 1; i < fixture->GetShape()->GetChildCount(); ++i) box.Combine(fixture->GetAABB(i));
-    return box;
-}
+// Colliders build boxes, circles and polygons only: a fixture is a single piece, child 0.
+b2AABB BoxOf(const b2Fixture* fixture) { return fixture->GetAABB(0); }
 }  // namespace
 
 void StaticShapeIndex::Add(b2Fixture* fixture) {

@@ -17,7 +17,7 @@ public:
     void Remove(b2Fixture* fixture);
     // After the fixture's body was moved or its shape changed in place.
     void Move(b2Fixture* fixture);
-    // Proxies carry their b2Fixture* as user data; one proxy holds all of a fixture's pieces.
+    // Proxies carry their b2Fixture* as user data (a collider's fixture is a single piece).
     const b2DynamicTree& tree() const { return tree_; }
     std::size_t size() const { return proxies_.size(); }
 

@@ -27,7 +27,7 @@ public:
     // True when the pixels of the last frame stay readable after Present (offscreen); a window
     // must draw the frame again before it can save it.
     virtual bool keepsFrame() const { return true; }
-    // Textures the backend holds now (painted sprites, disc sizes, glyph pages excluded).
+    // Textures the backend holds now: painted sprites and disc sizes (glyph pages not counted).
     virtual size_t textureCount() const { return 0; }
     // Writes the frame as PNG. Returns false with a reason.
     virtual bool SavePng(const std::string& path, std::string& error) {

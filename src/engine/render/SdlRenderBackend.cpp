@@ -31,6 +31,25 @@ constexpr const char* kDiscSprite = "\x01" "disc";
 // so a backdrop's big sun or halo rings do not hold megabytes of texture and take frames to paint.
 constexpr float kLargestBlitDiscRadius = 48.0f;
 
+// Cuts every span of `at` longer than `longest` into equal pieces, with texture coordinates
+// `tex` interpolated to match.
+void SplitLongCells(std::vector<float>& at, std::vector<float>& tex, float longest) {
+    bool anyLong = false;
+    for (size_t i = 0; i + 1 < at.size(); ++i) anyLong = anyLong || at[i + 1] - at[i] > longest;
+    if (!anyLong) return;
+    std::vector<float> a{at.front()}, t{tex.front()};
+    for (size_t i = 0; i + 1 < at.size(); ++i) {
+        int pieces = std::max(1, int(std::ceil((at[i + 1] - at[i]) / longest)));
+        for (int k = 1; k <= pieces; ++k) {
+            float f = float(k) / float(pieces);
+            a.push_back(at[i] + (at[i + 1] - at[i]) * f);
+            t.push_back(tex[i] + (tex[i + 1] - tex[i]) * f);
+        }
+    }
+    at.swap(a);
+    tex.swap(t);
+}
+
 int CornerSegments(float pixelRadius) {
     return pixelRadius <= 0.5f ? 0 : std::max(2, ShapePaths::CircleSegments(pixelRadius) / 4);
 }
@@ -334,24 +353,6 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& s, const Space& sp, const SD
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, -visual, &pivot, SDL_RendererFlip(flip));
 }
-
-namespace {
-// Cuts every span of `at` longer than `longest` into equal pieces, with texture coordinates
-// `tex` interpolated to match.
-void SplitLongCells(std::vector<float>& at, std::vector<float>& tex, float longest) {
-    std::vector<float> a{at.front()}, t{tex.front()};
-    for (size_t i = 0; i + 1 < at.size(); ++i) {
-        int pieces = std::max(1, int(std::ceil((at[i + 1] - at[i]) / longest)));
-        for (int k = 1; k <= pieces; ++k) {
-            float f = float(k) / float(pieces);
-            a.push_back(at[i] + (at[i + 1] - at[i]) * f);
-            t.push_back(tex[i] + (tex[i + 1] - tex[i]) * f);
-        }
-    }
-    at.swap(a);
-    tex.swap(t);
-}
-}  // namespace
 
 void SdlRenderBackend::DrawSpriteGeometry(const SpriteDraw& s, SDL_Texture* tex, Vector2 center, Vector2 size,
                                           float visualDeg, const SDL_Rect* clip) {

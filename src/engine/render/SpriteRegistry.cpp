@@ -28,18 +28,13 @@ constexpr size_t kBandPixels = size_t(1) << 17;
 
 std::vector<uint32_t> PaintRecipe(const SpriteRegistry::Recipe& recipe, int w, int h) {
     int rows = std::max(1, int(kBandPixels / size_t(std::max(1, w))));
-    if (rows >= h) {
-        SpriteCanvas canvas(w, h);
-        recipe(canvas);
-        return canvas.ToRGBA8();
-    }
     std::vector<uint32_t> pixels;
-    pixels.reserve(size_t(w) * size_t(h));
     for (int y = 0; y < h; y += rows) {
         SpriteCanvas band(w, h, y, std::min(h, y + rows));
         recipe(band);
         std::vector<uint32_t> part = band.ToRGBA8();
-        pixels.insert(pixels.end(), part.begin(), part.end());
+        if (pixels.empty()) pixels = std::move(part);  // a small picture is one band
+        else pixels.insert(pixels.end(), part.begin(), part.end());
     }
     return pixels;
 }
