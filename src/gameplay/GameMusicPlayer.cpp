@@ -65,6 +65,14 @@ void GameMusicPlayer::Update() {
         return;
     }
     if (!source->isPlaying()) NextClip();
+    else AskForNextNearTheEnd();
+}
+
+void GameMusicPlayer::AskForNextNearTheEnd() {
+    if (next_ || !source->clip) return;
+    if (source->clip->Duration() - source->time() > askNextSeconds) return;
+    // Asking queues it on the sound library's worker; a later frame picks it up once made.
+    next_ = TrackAt((playing + 1) % trackCount());
 }
 
 void GameMusicPlayer::PlayTrack(bool atStartVolume) {
@@ -77,8 +85,8 @@ void GameMusicPlayer::PlayTrack(bool atStartVolume) {
     source->clip = track;
     source->loop = false;
     source->Play();
-    // Ask for the next one now, so it is made by the time this one ends.
-    next_ = TrackAt((playing + 1) % trackCount());
+    next_ = nullptr;
+    AskForNextNearTheEnd();
 }
 
 void GameMusicPlayer::NextClip() {

@@ -16,13 +16,16 @@ public:
     static inline engine::Ref<GameMusicPlayer> instance;
 
     // The playlist: tracks given ready, or else the sound library's tracks by name, of which only
-    // the one playing and the one after it are held (a track is megabytes).
+    // the one playing is held, and the one after it once the end is near (a track is megabytes).
     std::vector<ClipPtr> clips;
     std::vector<std::string> trackNames;
     engine::Ref<engine::AudioSource> source;
     int playing = 0;
     ClipPtr dailyClip, buttonClip, noMoneyClip, boosterClip, unlockClip, coinClip, dragWorldClip, spinRewardClip;
     engine::Ref<engine::AudioSource> soundSource;
+    // How long before the end of a track the next one is asked for. Making one takes a tenth of a
+    // second on an idle core; asking at the start would hold two tracks all the time.
+    float askNextSeconds = 8;
 
     // The synthesised tracks and clips of the game, where a sound device is open. A track still
     // being made in the background starts when it is ready; nothing waits.
@@ -53,7 +56,8 @@ private:
     bool claimed_ = false;
     bool waitingForTrack_ = false;  // PlayTrack found its track not made yet
     bool waitingAtStartVolume_ = false;
-    ClipPtr next_;                  // the track after the playing one, asked for early
+    ClipPtr next_;                  // the track after the playing one, asked for near the end
+    void AskForNextNearTheEnd();
 };
 
 }  // namespace gameplay

@@ -1,7 +1,9 @@
 // Camera framing and shake, effects, music and time managers.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "data/GameConfig.h"
 #include "engine/audio/AudioDevice.h"
@@ -171,6 +173,50 @@ TEST_F(ManagersTest, MusicWrapsAndASecondPlayerRemovesItself) {
     config_->SetSound(1);
     player->PlayButtonSound();
     EXPECT_TRUE(player->soundSource->isPlaying());
+    Destroy(o);
+    Frames(1);
+}
+
+// A track is megabytes: the next one is made only when the playing one nears its end, and the
+// switch then plays it without making it again.
+TEST_F(ManagersTest, MusicAsksForTheNextTrackOnlyNearTheEnd) {
+    AudioDevice device;
+    device.OpenSilent();
+    constexpr int kTrackSeconds = 20;
+    std::map<std::string, int> made;
+    for (const char* name : {"menu", "fight1"})
+        device.Library().AddMusic(name, [&made, name] {
+            ++made[name];
+            return AudioClip::Silent(name, 2, std::size_t(kTrackSeconds) * AudioClip::kSampleRate);
+        });
+    // A silent device keeps time by what it is told; the engine's audio system is not in here.
+    auto play = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            engine_->Frame(kFrame);
+            device.Update(engine_->time.realtime);
+        }
+    };
+    GameObject* o = GameObject::CreateInactive("music");
+    auto* source = o->AddComponent<AudioSource>();
+    auto* player = o->AddComponent<GameMusicPlayer>();
+    player->LoadDefaultClips();
+    ASSERT_EQ(player->trackNames.size(), 2u);
+    o->SetActive(true);
+    play(kFrame);
+    ASSERT_TRUE(source->clip);
+    const std::string first = source->clip->Name(), second = first == "menu" ? "fight1" : "menu";
+    EXPECT_EQ(made[first], 1);
+
+    play(kTrackSeconds - player->askNextSeconds - 1);
+    EXPECT_EQ(made[second], 0) << "not while the end is far";
+    play(2);
+    EXPECT_EQ(made[second], 1) << "asked for in time";
+    play(player->askNextSeconds + 1);
+    ASSERT_TRUE(source->clip);
+    EXPECT_EQ(source->clip->Name(), second);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(made[second], 1);
+    EXPECT_EQ(made[first], 1) << "the first is not asked for again until this one nears its end";
     Destroy(o);
     Frames(1);
 }

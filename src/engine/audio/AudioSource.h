@@ -28,6 +28,8 @@ public:
     void PlayOneShot(const ClipPtr& shot, float volumeScale = 1);
     void Stop();
     bool isPlaying() const { return player_.IsPlaying(); }
+    // Seconds into the clip's current run.
+    double time() const { return player_.Time(); }
 
     void OnDisable() override { player_.Stop(); }
 
