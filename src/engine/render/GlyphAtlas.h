@@ -19,7 +19,7 @@ struct GlyphImage {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;
 
     explicit GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~GlyphAtlas();

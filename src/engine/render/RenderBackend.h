@@ -29,6 +29,8 @@ public:
     virtual bool keepsFrame() const { return true; }
     // Textures the backend holds now: painted sprites and disc sizes (glyph pages not counted).
     virtual size_t textureCount() const { return 0; }
+    // Pages of the glyph atlas, each a texture of GlyphAtlas::kPageSize squared.
+    virtual size_t glyphPageCount() const { return 0; }
     // Writes the frame as PNG. Returns false with a reason.
     virtual bool SavePng(const std::string& path, std::string& error) {
         error = std::string("the ") + name() + " backend keeps no pixels";

@@ -33,6 +33,7 @@ void RegisterRenderCommands() {
         j["height"] = r->height();
         j["requests"] = r->lastRequestCount();
         j["textures"] = r->backend().textureCount();
+        j["glyphPages"] = r->backend().glyphPageCount();
         j["camera"] = {{"x", v.position.x}, {"y", v.position.y}, {"orthographicSize", v.orthographicSize}};
         return j;
     });

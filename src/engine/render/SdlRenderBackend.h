@@ -31,6 +31,7 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     uint64_t geometryCalls() const { return batch_.drawCalls(); }
     size_t textureCount() const override;
+    size_t glyphPageCount() const override { return glyphs_ ? glyphs_->pageCount() : 0; }
 
 protected:
     // Takes the renderer (owned by the subclass) once it exists.
