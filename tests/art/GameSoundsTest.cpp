@@ -49,7 +49,7 @@ double CrossingRate(const AudioClip& c) {
 
 void ExpectSoundAudio(const AudioClip& c) {
     ASSERT_FALSE(c.Empty());
-    EXPECT_TRUE(std::all_of(c.Samples().begin(), c.Samples().end(), [](float v) { return std::isfinite(v); }));
+    EXPECT_TRUE(c.Is16Bit()) << "held at half the memory of floats";
     EXPECT_LE(c.Peak(), 1.0f);
     EXPECT_GT(c.Peak(), 0.3f);
     EXPECT_GT(c.Rms(), 0.02f) << "too quiet to hear over the game";
@@ -66,7 +66,7 @@ TEST_P(SynthClipTest, IsAudibleUnclippedShortAndRepeatable) {
     EXPECT_EQ(c.Channels(), 1);
     EXPECT_GE(c.Duration(), 0.03);
     EXPECT_LE(c.Duration(), 2.5);
-    EXPECT_EQ(SoundSynth::MakeClip(GetParam()).Samples(), c.Samples());
+    EXPECT_EQ(SoundSynth::MakeClip(GetParam()).Samples16(), c.Samples16());
 }
 
 TEST_P(SynthClipTest, OneShotsEndInSilenceAndLoopsHaveNoSeam) {
@@ -74,7 +74,7 @@ TEST_P(SynthClipTest, OneShotsEndInSilenceAndLoopsHaveNoSeam) {
     if (SoundSynth::IsLoop(GetParam())) {
         EXPECT_LE(SeamStep(c, 0), LargestStep(c, 0));
     } else {
-        EXPECT_LT(std::fabs(c.Samples().back()), 0.01f) << "would click when it ends";
+        EXPECT_LT(std::fabs(c.At(c.Frames() - 1, 0)), 0.01f) << "would click when it ends";
     }
 }
 
@@ -142,7 +142,7 @@ TEST(GameSoundsTest, VariantsDifferFromEachOther) {
              {"hit1", "hit2", "hit3", "hit4"}, {"whoosh", "whoosh2", "whoosh3"}, {"gunshot", "shotgun"}})
         for (std::size_t i = 0; i < group.size(); ++i)
             for (std::size_t j = i + 1; j < group.size(); ++j)
-                EXPECT_NE(Rendered(group[i], false).Samples(), Rendered(group[j], false).Samples())
+                EXPECT_NE(Rendered(group[i], false).Samples16(), Rendered(group[j], false).Samples16())
                     << group[i] << " vs " << group[j];
 }
 

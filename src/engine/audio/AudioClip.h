@@ -1,6 +1,6 @@
 #pragma once
-// A named piece of PCM, interleaved when stereo. Sound effects are floats in -1..1; a music track
-// is half a minute long, so it is held as 16-bit samples at half the memory. Both read the same
+// A named piece of PCM, interleaved when stereo: floats in -1..1, or 16-bit samples at half the
+// memory, which is how the synthesised sounds and music tracks are held. Both read the same
 // through At(), Peak() and Rms(), and the mixer plays either.
 #include <cstddef>
 #include <cstdint>

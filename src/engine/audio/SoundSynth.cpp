@@ -1,6 +1,7 @@
 #include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "engine/audio/AudioLibrary.h"
@@ -55,7 +56,10 @@ AudioClip MakeClip(std::string_view name) {
     dsp::Normalize(s, r->peak);
     // Loops must not be faded: the seam is already smooth and a fade would put a gap in it.
     if (!r->loop) dsp::FadeEdges(s, 1, 0.0005, 0.01);
-    return AudioClip(r->name, 1, std::move(s));
+    // Held as 16-bit, like the music: half the memory, and nothing a listener could hear.
+    std::vector<std::int16_t> s16(s.size());
+    std::transform(s.begin(), s.end(), s16.begin(), AudioClip::ToS16);
+    return AudioClip::FromS16(r->name, 1, std::move(s16));
 }
 
 void RegisterAll(AudioLibrary& library, bool silent) {

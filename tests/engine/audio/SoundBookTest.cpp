@@ -15,24 +15,18 @@ std::vector<float> Ramp() {
     return s;
 }
 
-float Peak(const AudioClip& c) {
-    float m = 0;
-    for (float v : c.Samples()) m = std::max(m, std::fabs(v));
-    return m;
-}
-
 TEST(SoundBookTest, DefinedRecipesAreNormalisedAndOneShotsFadeOut) {
     SoundSynth::Define({"test:ramp", Ramp, 0.5f});
     SoundSynth::Define({"test:loop", Ramp, 0.5f, true});
     AudioClip shot = SoundSynth::MakeClip("test:ramp");
     AudioClip loop = SoundSynth::MakeClip("test:loop");
     EXPECT_EQ(shot.Name(), "test:ramp");
-    EXPECT_NEAR(Peak(shot), 0.5f, 0.01f);
-    EXPECT_NEAR(Peak(loop), 0.5f, 0.01f);
-    EXPECT_LT(std::fabs(shot.Samples().front()), 0.01f);
-    EXPECT_LT(std::fabs(shot.Samples().back()), 0.01f);
+    EXPECT_NEAR(shot.Peak(), 0.5f, 0.01f);
+    EXPECT_NEAR(loop.Peak(), 0.5f, 0.01f);
+    EXPECT_LT(std::fabs(shot.At(0, 0)), 0.01f);
+    EXPECT_LT(std::fabs(shot.At(shot.Frames() - 1, 0)), 0.01f);
     // A loop keeps its ends as made: a fade would put a gap in the seam.
-    EXPECT_GT(std::fabs(loop.Samples().back()), 0.05f);
+    EXPECT_GT(std::fabs(loop.At(loop.Frames() - 1, 0)), 0.05f);
     EXPECT_TRUE(SoundSynth::IsLoop("test:loop"));
     EXPECT_FALSE(SoundSynth::IsLoop("test:ramp"));
 }
