@@ -162,6 +162,8 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     static Affine2D TRS(Vector2 t, float rotationDeg, Vector2 s) {
+        // Most containers are unturned; their matrices are asked for on every position lookup.
+        if (rotationDeg == 0) return {s.x, 0, 0, s.y, t.x, t.y};
         float r = rotationDeg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
