@@ -7,7 +7,7 @@
 //   "endless" 128 BPM, C phrygian, 16 bars (30 s): tense, with a breakdown
 // A track takes 50-100 ms to render on one core; the library renders it on first use (or in the
 // background, see AudioLibrary::PrepareInBackground). It is held as 16-bit samples, 4 bytes a
-// frame; making it needs about 12 bytes a frame more, for the float mix and the echo's send.
+// frame; making it needs 8 bytes a frame more for the float mix, which is let go block by block.
 #include <string>
 #include <string_view>
 #include <vector>
