@@ -48,7 +48,7 @@ TEST_F(StickmanMovementTest, FacingSetsTheLegLimitsAndMirrorsTheOutfit) {
 TEST_F(StickmanMovementTest, JumpRefusalWindows) {
     Ground("wall", {-4.5f, 15}, {3, 30});  // inner face at x = -3
     Stickman* s = Spawn(10);
-    Stickman* w = Spawn(-1.2f);
+    Stickman* w = Spawn(-1.8f);
     Run(0.5f);
     StickmanMovement* m = s->movement.get();
     m->Jump();

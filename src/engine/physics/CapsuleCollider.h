@@ -1,7 +1,8 @@
 #pragma once
 // A capsule along the local x (direction 0) or y (direction 1) axis. Box2D has no capsule, so
-// it is an eight-sided polygon whose ends reach the full radius; a height of at most two radii
-// makes it a circle.
+// it is a thin box along the straight part, rounded by the rest of the radius; where a frame
+// skews or stretches it unevenly, an eight-sided polygon whose ends reach the full radius. A
+// height of at most two radii makes it a circle.
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ public:
     float radius = 0.5f;
     float height = 2;   // end to end, caps included
     int direction = 1;  // 0: x, 1: y
+
+    // Half the width of the rounded box's core, in the collider's units.
+    static constexpr float kCoreHalfWidth = 0.005f;
 
 protected:
     void BuildShape(const Affine2D& toFrame, ShapeSink& sink) const override;

@@ -55,9 +55,38 @@ bool UsablePolygon(const Vector2* pts, int n) {
 struct Piece {
     bool circle;
     int count;
-    std::array<Vector2, kMaxPoints> points;  // circle: centre in [0]
-    float radius;
+    std::array<Vector2, kMaxPoints> points;  // circle: centre in [0]; rounded polygon: the core
+    float radius;                            // circle, rounded polygon; 0 for a plain polygon
+    int outlineCount;                        // rounded polygon: its plain outline, for the inertia
+    std::array<Vector2, kMaxPoints> outline;
 };
+
+b2PolygonShape MakePolygon(const Vector2* points, int count, float radius) {
+    std::array<b2Vec2, kMaxPoints> v;
+    for (int k = 0; k < count; ++k) v[k].Set(points[k].x, points[k].y);
+    b2PolygonShape poly;
+    poly.Set(v.data(), count);
+    if (radius > 0) poly.m_radius = radius;
+    return poly;
+}
+
+void SetShape(b2Shape* shape, const Piece& p) {
+    if (p.circle) {
+        auto* c = static_cast<b2CircleShape*>(shape);
+        c->m_p.Set(p.points[0].x, p.points[0].y);
+        c->m_radius = p.radius;
+    } else {
+        *static_cast<b2PolygonShape*>(shape) = MakePolygon(p.points.data(), p.count, p.radius);
+    }
+}
+
+b2MassData MassOf(const Piece& p, const b2Shape& built, float density) {
+    b2MassData md{};
+    if (!(density > 0)) return md;
+    if (!p.circle && p.radius > 0) MakePolygon(p.outline.data(), p.outlineCount, 0).ComputeMass(&md, density);
+    else built.ComputeMass(&md, density);
+    return md;
+}
 
 uintptr_t ChainKey(const Transform* t) {
     uintptr_t key = 0;
@@ -77,7 +106,22 @@ public:
         Piece& p = pieces[n++];
         p.circle = false;
         p.count = count;
+        p.radius = 0;
         std::copy(points, points + count, p.points.begin());
+    }
+    void Rounded(const Vector2* core, int count, float radius, const Vector2* outline, int outlineCount) override {
+        // A core Box2D would weld or refuse, or a rounding too small to hold, takes the outline.
+        if (!(radius > b2_linearSlop) || count < 3 || count > kMaxPoints || outlineCount < 3 ||
+            outlineCount > kMaxPoints || !UsablePolygon(core, count) || !UsablePolygon(outline, outlineCount))
+            return Polygon(outline, outlineCount);
+        if (n == kMaxPieces) return;
+        Piece& p = pieces[n++];
+        p.circle = false;
+        p.count = count;
+        p.radius = radius;
+        std::copy(core, core + count, p.points.begin());
+        p.outlineCount = outlineCount;
+        std::copy(outline, outline + outlineCount, p.outline.begin());
     }
     void Circle(Vector2 center, float radius) override {
         if (n == kMaxPieces || !(radius > 0)) return;
@@ -226,17 +270,10 @@ void Collider::CreateFixtures() {
     if (inPlace) {
         for (int i = 0; i < sink.n; ++i) {
             const Piece& p = sink.pieces[i];
-            if (p.circle) {
-                auto* c = static_cast<b2CircleShape*>(fixtures_[i]->GetShape());
-                c->m_p.Set(p.points[0].x, p.points[0].y);
-                c->m_radius = p.radius;
-            } else {
-                std::array<b2Vec2, kMaxPoints> v;
-                for (int k = 0; k < p.count; ++k) v[k].Set(p.points[k].x, p.points[k].y);
-                static_cast<b2PolygonShape*>(fixtures_[i]->GetShape())->Set(v.data(), p.count);
-            }
+            SetShape(fixtures_[i]->GetShape(), p);
             fixtures_[i]->SetFriction(friction);
             fixtures_[i]->SetRestitution(bounciness);
+            KeepMass(i, MassOf(p, *fixtures_[i]->GetShape(), fixtures_[i]->GetDensity()));
         }
         // Moves the broad-phase boxes to the new shapes.
         body->SetTransform(body->GetPosition(), body->GetAngle());
@@ -251,22 +288,15 @@ void Collider::CreateFixtures() {
     def.restitution = bounciness;
     def.isSensor = isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    b2CircleShape circle;
+    b2PolygonShape poly;
     for (int i = 0; i < sink.n; ++i) {
         const Piece& p = sink.pieces[i];
-        if (p.circle) {
-            b2CircleShape c;
-            c.m_p.Set(p.points[0].x, p.points[0].y);
-            c.m_radius = p.radius;
-            def.shape = &c;
-            fixtures_.push_back(body->CreateFixture(&def));
-        } else {
-            std::array<b2Vec2, kMaxPoints> v;
-            for (int k = 0; k < p.count; ++k) v[k].Set(p.points[k].x, p.points[k].y);
-            b2PolygonShape poly;
-            poly.Set(v.data(), p.count);
-            def.shape = &poly;
-            fixtures_.push_back(body->CreateFixture(&def));
-        }
+        b2Shape* shape = p.circle ? static_cast<b2Shape*>(&circle) : &poly;
+        SetShape(shape, p);
+        def.shape = shape;
+        fixtures_.push_back(body->CreateFixture(&def));
+        KeepMass(i, MassOf(p, *shape, def.density));
     }
     if (staticBody_)
         for (b2Fixture* f : fixtures_) world_->staticShapes().Add(f);
@@ -287,6 +317,12 @@ void Collider::DestroyFixtures() {
         }
     if (world_ && !fixtures_.empty()) world_->ShapesChanged();
     fixtures_.clear();
+    fixtureMass_.clear();
+}
+
+void Collider::KeepMass(int index, const b2MassData& md) {
+    if (static_cast<int>(fixtureMass_.size()) <= index) fixtureMass_.resize(index + 1);
+    fixtureMass_[index] = {md.mass, {md.center.x, md.center.y}, md.I};
 }
 
 void Collider::Sync(ParentPoseCache& poses) {
@@ -393,6 +429,19 @@ void Collider::EmitPolygon(ShapeSink& sink, const Affine2D& m, const Vector2* lo
     count = std::min(count, kMaxPoints);
     for (int i = 0; i < count; ++i) out[i] = m.Apply(local[i]);
     sink.Polygon(out.data(), count);
+}
+
+void Collider::EmitRounded(ShapeSink& sink, const Affine2D& m, const Vector2* core, int count, float radius,
+                           const Vector2* outline, int outlineCount) {
+    float sx = m.a * m.a + m.b * m.b, sy = m.c * m.c + m.d * m.d;
+    bool even = std::fabs(m.a * m.c + m.b * m.d) <= 1e-6f * (sx + sy) && std::fabs(sx - sy) <= 1e-6f * (sx + sy);
+    if (!even) return EmitPolygon(sink, m, outline, outlineCount);
+    std::array<Vector2, kMaxPoints> c, o;
+    count = std::min(count, kMaxPoints);
+    outlineCount = std::min(outlineCount, kMaxPoints);
+    for (int i = 0; i < count; ++i) c[i] = m.Apply(core[i]);
+    for (int i = 0; i < outlineCount; ++i) o[i] = m.Apply(outline[i]);
+    sink.Rounded(c.data(), count, radius * std::sqrt(sx), o.data(), outlineCount);
 }
 
 float Collider::MaxScale(const Affine2D& m) {

@@ -18,6 +18,7 @@
 
 class b2Body;
 class b2Fixture;
+struct b2MassData;
 
 namespace engine {
 
@@ -55,6 +56,12 @@ protected:
         virtual ~ShapeSink() = default;
         virtual void Polygon(const Vector2* points, int count) = 0;
         virtual void Circle(Vector2 center, float radius) = 0;
+        // A convex core grown by a radius. The outline is the same shape as a plain polygon, for
+        // sinks that take no rounding (bounds) and for the inertia.
+        virtual void Rounded(const Vector2* core, int count, float radius, const Vector2* outline, int outlineCount) {
+            (void)core, (void)count, (void)radius;
+            Polygon(outline, outlineCount);
+        }
     };
     // toFrame maps the collider object's local space (scale included) into the target frame.
     virtual void BuildShape(const Affine2D& toFrame, ShapeSink& sink) const = 0;
@@ -65,6 +72,9 @@ protected:
 
     // Helpers for the shapes.
     static void EmitPolygon(ShapeSink& sink, const Affine2D& m, const Vector2* local, int count);
+    // Rounded under turns, moves and even scaling; any other frame gets the outline.
+    static void EmitRounded(ShapeSink& sink, const Affine2D& m, const Vector2* core, int count, float radius,
+                            const Vector2* outline, int outlineCount);
     static float MaxScale(const Affine2D& m);
 
 private:
@@ -82,6 +92,7 @@ private:
     void Reattach();
     void CreateFixtures();
     void DestroyFixtures();
+    void KeepMass(int index, const b2MassData& md);
     // Keeps the scenery index in step after a static body moved or reshaped in place.
     void MoveSceneryBoxes();
     void ForgetWorld();
@@ -100,6 +111,14 @@ private:
     Rigidbody* owner_ = nullptr;
     b2Body* staticBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    // Per fixture, at density 1 in the body's frame: Box2D leaves a rounded polygon's rounding out
+    // of its mass, so the outline's is kept here.
+    struct FixtureMass {
+        float mass = 0;
+        Vector2 center;
+        float inertia = 0;  // about the body's origin
+    };
+    std::vector<FixtureMass> fixtureMass_;
     std::vector<Collider*> ignored_;  // sorted by address
 
     // What the fixtures were built from.

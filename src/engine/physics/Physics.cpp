@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RoundedRayCast.h"
 
 namespace engine {
 namespace {
@@ -119,7 +120,11 @@ public:
 float TestPiece(const Filter& filter, b2RayCastCallback* callback, const b2RayCastInput& input, b2Fixture* f, int32 child) {
     if (!filter.Accepts(f, ColliderOf(f))) return -1;  // look through it
     b2RayCastOutput out;
-    if (!f->RayCast(&out, input, child)) return input.maxFraction;
+    const b2Shape* shape = f->GetShape();
+    bool rounded = shape->GetType() == b2Shape::e_polygon && IsRounded(*static_cast<const b2PolygonShape*>(shape));
+    bool hit = rounded ? RayCastRounded(*static_cast<const b2PolygonShape*>(shape), f->GetBody()->GetTransform(), input, &out)
+                       : f->RayCast(&out, input, child);
+    if (!hit) return input.maxFraction;
     b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
     return callback->ReportFixture(f, point, out.normal, out.fraction);
 }

@@ -77,6 +77,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
                               {"colliders", colliders_.size()},
                               {"joints", joints_.size()},
                               {"contacts", contacts_->touchingCount()},
+                              {"contactPairs", world_->GetContactCount()},
                               {"steps", steps_}};
     });
 }

@@ -92,9 +92,14 @@ void Rigidbody::RefreshMass() {
         return;
     }
     // Colliders give the centre and the shape of the inertia; the mass is ours.
-    body_->ResetMassData();
-    b2MassData md;
-    body_->GetMassData(&md);
+    b2MassData md{};
+    for (const Collider* col : colliders_)
+        for (const Collider::FixtureMass& f : col->fixtureMass_) {
+            md.mass += f.mass;
+            md.center += f.mass * b2Vec2(f.center.x, f.center.y);
+            md.I += f.inertia;
+        }
+    if (md.mass > 0) md.center *= 1.0f / md.mass;
     b2Vec2 c = md.mass > 0 ? md.center : b2Vec2_zero;
     float ic = md.mass > 0 ? (md.I - md.mass * b2Dot(md.center, md.center)) * (m / md.mass) : 0.0f;
     if (!(ic > 0)) ic = m / 6.0f;  // a unit square's, for bodies without solid shapes

@@ -6,6 +6,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider.h"
 #include "PhysicsFixture.h"
@@ -203,5 +204,50 @@ TEST_F(PhysicsQueryTest, WithoutAWorldNothingIsFound) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 100).empty());
     EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 100));
 }
+
+// A capsule of radius 0.5 standing from y = 8 to y = 11 at x = 0, seen by rays from outside.
+struct CapsuleRayCase {
+    const char* name;
+    Vector3 origin, direction;
+    bool hits;
+    Vector3 point, normal;
+};
+void PrintTo(const CapsuleRayCase& c, std::ostream* os) { *os << c.name; }
+
+class PhysicsCapsuleRayTest : public physicstest::PhysicsTest, public ::testing::WithParamInterface<CapsuleRayCase> {};
+
+TEST_P(PhysicsCapsuleRayTest, RaysMeetTheRoundedSurface) {
+    GameObject* g = GameObject::Create("capsule");
+    g->transform()->localPosition = {0, 9.5f, 0};
+    auto* c = g->AddComponent<CapsuleCollider>();
+    c->radius = 0.5f;
+    c->height = 3;
+    Step();
+    const CapsuleRayCase& k = GetParam();
+    RaycastHit hit;
+    bool found = Physics::Raycast(k.origin, k.direction, hit, 20);
+    ASSERT_EQ(found, k.hits);
+    if (!found) return;
+    EXPECT_EQ(hit.collider, c);
+    // Within a hundredth of the radius: the ends are flat over the core's centimetre.
+    EXPECT_NEAR(hit.point.x, k.point.x, 5e-3f);
+    EXPECT_NEAR(hit.point.y, k.point.y, 5e-3f);
+    EXPECT_NEAR(hit.normal.x, k.normal.x, 1e-2f);
+    EXPECT_NEAR(hit.normal.y, k.normal.y, 1e-2f);
+    EXPECT_NEAR(hit.distance, (hit.point - k.origin).magnitude(), 1e-3f);
+}
+
+const float kDiag = 0.70710678f;
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsCapsuleRayTest,
+    ::testing::Values(
+        CapsuleRayCase{"FromTheSide", {-5, 9, 0}, {1, 0, 0}, true, {-0.5f, 9, 0}, {-1, 0, 0}},
+        CapsuleRayCase{"FromAbove", {0, 15, 0}, {0, -1, 0}, true, {0, 11, 0}, {0, 1, 0}},
+        CapsuleRayCase{"FromBelowOffCentre", {0.3f, 5, 0}, {0, 1, 0}, true, {0.3f, 8.1f, 0}, {0.6f, -0.8f, 0}},
+        CapsuleRayCase{"OntoTheTopCapAslant", {5, 15.5f, 0}, {-kDiag, -kDiag, 0}, true, {0.5f * kDiag, 10.5f + 0.5f * kDiag, 0}, {kDiag, kDiag, 0}},
+        CapsuleRayCase{"PastTheRoundCorner", {0.45f, 15, 0}, {0, -1, 0}, true, {0.45f, 10.5f + 0.21794f, 0}, {0.9f, 0.43589f, 0}},
+        CapsuleRayCase{"JustPastTheSide", {0.51f, 15, 0}, {0, -1, 0}, false, {}, {}},
+        CapsuleRayCase{"FromInside", {0, 9.5f, 0}, {1, 0, 0}, false, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

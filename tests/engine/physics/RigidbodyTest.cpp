@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "PhysicsFixture.h"
 
@@ -242,6 +244,39 @@ TEST_F(PhysicsRigidbodyTest, MassComesFromTheBodyAndTheCentreFromTheColliders) {
     rb->AddForce({3, 0, 0}, ForceMode::Impulse);
     Step();
     EXPECT_NEAR(rb->velocity().x, 1, 1e-5f);
+}
+
+TEST_F(PhysicsRigidbodyTest, ACapsuleTurnsLikeTheSolidItLooksLike) {
+    // Box2D leaves a rounded shape's rounding out of its inertia, which would spin a capsule like a
+    // thin rod. Its turning must match the eight-sided outline it stands for.
+    float x = 0;
+    auto spinAfterAKick = [&](auto addShape) {
+        GameObject* go = GameObject::Create("limb");
+        go->transform()->localPosition = {x += 10, 0, 0};  // apart, so they never touch
+        Rigidbody* rb = go->AddComponent<Rigidbody>();
+        rb->SetMass(2);
+        rb->SetUseGravity(false);
+        rb->SetAngularDrag(0);
+        rb->SetMaxAngularVelocity(1000);
+        addShape(go);
+        Step();
+        rb->AddTorque({0, 0, 1}, ForceMode::Impulse);
+        Step();
+        return rb->angularVelocity().z;
+    };
+    const float r = 0.3f, a = 0.7f, k = 0.57735027f;
+    float capsule = spinAfterAKick([&](GameObject* g) {
+        auto* c = g->AddComponent<CapsuleCollider>();
+        c->radius = r;
+        c->height = 2 * (a + r);
+    });
+    float outline = spinAfterAKick([&](GameObject* g) {
+        g->AddComponent<PolygonCollider>()->points = {{r, a}, {k * r, a + r}, {-k * r, a + r}, {-r, a},
+                                                      {-r, -a}, {-k * r, -a - r}, {k * r, -a - r}, {r, -a}};
+    });
+    float rod = spinAfterAKick([&](GameObject* g) { g->AddComponent<BoxCollider>()->size = {0.01f, 2 * a, 1}; });
+    EXPECT_NEAR(capsule, outline, 1e-3f * outline);
+    EXPECT_LT(capsule, 0.9f * rod);
 }
 
 TEST_F(PhysicsRigidbodyTest, SettingsMadeBeforeTheBodyExistApply) {
