@@ -255,6 +255,7 @@ void Collider::CreateFixtures() {
     builtTrigger_ = isTrigger;
     builtFriction_ = friction;
     builtBounciness_ = bounciness;
+    const bool layerChanged = builtLayer_ != gameObject()->layer;
     builtLayer_ = gameObject()->layer;
     RememberShape();
     if (!body) return;
@@ -278,6 +279,10 @@ void Collider::CreateFixtures() {
         // Moves the broad-phase boxes to the new shapes.
         body->SetTransform(body->GetPosition(), body->GetAngle());
         MoveSceneryBoxes();
+        if (layerChanged) {
+            Refilter();
+            world_->ShapesChanged();
+        }
         return;
     }
 
@@ -374,6 +379,7 @@ void Collider::Sync(ParentPoseCache& poses) {
     if (gameObject()->layer != builtLayer_) {
         builtLayer_ = gameObject()->layer;
         Refilter();
+        world_->ShapesChanged();
     }
 }
 

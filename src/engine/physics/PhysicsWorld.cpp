@@ -151,7 +151,6 @@ void PhysicsWorld::SyncTransforms() {
     poses_.Clear();  // code may have moved anything since the last pass
     for (Rigidbody* rb : bodies_) rb->PullTransform(poses_);
     for (Collider* c : colliders_) c->Sync(poses_);
-    movingLayersKnown_ = false;
 }
 
 uint32_t PhysicsWorld::MovingLayers() {
@@ -173,7 +172,6 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     for (Collider* c : colliders_) c->Sync(poses_);
     for (Joint* j : joints_) j->Sync(dt);
-    movingLayersKnown_ = false;
 
     world_->SetAllowSleeping(allowSleeping);
     contacts_->BeginStep();

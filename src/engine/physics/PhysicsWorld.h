@@ -89,7 +89,8 @@ public:
     // The layers that hold at least one collider on a body. A moving collider's change of layer
     // counts from the next step (or SyncTransforms), as it does for collisions.
     uint32_t MovingLayers();
-    // Colliders made or dropped shapes: the moving layers are counted again when next asked.
+    // Colliders made or dropped shapes, or moved to another layer: the moving layers are counted
+    // again when next asked, not on every step.
     void ShapesChanged() { movingLayersKnown_ = false; }
 
 private:
