@@ -121,9 +121,9 @@ float TestPiece(const Filter& filter, b2RayCastCallback* callback, const b2RayCa
     if (!filter.Accepts(f, ColliderOf(f))) return -1;  // look through it
     b2RayCastOutput out;
     const b2Shape* shape = f->GetShape();
-    bool rounded = shape->GetType() == b2Shape::e_polygon && IsRounded(*static_cast<const b2PolygonShape*>(shape));
-    bool hit = rounded ? RayCastRounded(*static_cast<const b2PolygonShape*>(shape), f->GetBody()->GetTransform(), input, &out)
-                       : f->RayCast(&out, input, child);
+    const auto* polygon = shape->GetType() == b2Shape::e_polygon ? static_cast<const b2PolygonShape*>(shape) : nullptr;
+    bool hit = polygon && IsRounded(*polygon) ? RayCastRounded(*polygon, f->GetBody()->GetTransform(), input, &out)
+                                              : f->RayCast(&out, input, child);
     if (!hit) return input.maxFraction;
     b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
     return callback->ReportFixture(f, point, out.normal, out.fraction);
