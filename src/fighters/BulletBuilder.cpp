@@ -74,7 +74,7 @@ Bullet* BulletBuilder::Build(const BulletDef& def, Vector3 position, float rotat
     body->SetUseGravity(false);
     body->SetFreezeRotation(true);
     body->SetKinematic(def.kinematic);
-    if (!def.trigger) body->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    if (!def.trigger) body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
     Collider* collider = AddCollider(obj, def.collider, def.trigger);
 
     if (def.hasDirection) {

@@ -12,6 +12,8 @@ void DontGoThroughThings::Start() {
     body_ = gameObject()->GetComponent<Rigidbody>();
     collider_ = gameObject()->GetComponent<Collider>();
     if (!body_) return;
+    // This guard keeps the limb out of the ground itself, so the physics need not sweep it.
+    body_->SetCollisionDetectionMode(CollisionDetectionMode::Discrete);
     previousPosition = body_->position();
     if (collider_) {
         Vector3 e = collider_->bounds().extents;

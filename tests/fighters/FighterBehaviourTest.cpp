@@ -1,7 +1,13 @@
 // The template fighter in the real physics: standing, walking, jumping, striking, dying.
 #include <cmath>
 
+#include <ostream>
+#include <string>
+
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Joint.h"
+#include "fighters/DontGoThroughThings.h"
 #include "fighters/StickmanPart.h"
 #include "fighters/FighterFixture.h"
 
@@ -159,6 +165,52 @@ TEST_F(FighterBehaviourTest, DeathRaisesTheCallbackOnceAndBreaksTheBodyApart) {
     for (const Pair& p : pairs)
         if (Vector3::Distance(p.parent->TransformPoint(p.local), p.child->position()) > 0.5f) ++loose;
     EXPECT_GE(loose, 3);
+}
+
+// What keeps a thin fast body out of thin ground: a fighter's limb carries its own guard and is
+// not swept by the physics; any other body is swept when it is fast.
+struct HurlCase {
+    const char* name;
+    bool guard;
+    CollisionDetectionMode mode;
+    bool staysAbove;
+    bool sweeps;
+};
+void PrintTo(const HurlCase& c, std::ostream* os) { *os << c.name; }
+
+class HurledAtThinGroundTest : public FighterTest, public ::testing::WithParamInterface<HurlCase> {};
+
+TEST_P(HurledAtThinGroundTest, StopsOnItOrNot) {
+    const HurlCase& c = GetParam();
+    Ground("ledge", {0, 20}, {30, 0.4f});  // from 19.8 to 20.2, high above the floor
+    GameObject* limb = GameObject::Create("limb");
+    limb->transform()->localPosition = {0, 24, 0};
+    auto* rb = limb->AddComponent<Rigidbody>();
+    limb->AddComponent<BoxCollider>()->size = {1.2f, 0.3f, 1};
+    rb->SetCollisionDetectionMode(c.mode);
+    if (c.guard) limb->AddComponent<DontGoThroughThings>()->layerMask = Layers::GetMask("Ground");
+    Frames(1);
+    int64_t sweptBefore = world_->sweptStepCount();
+    rb->SetVelocity({0, -120, 0});  // 2 units a step, ten times the limb's half-thickness
+    Frames(30);
+    EXPECT_EQ(rb->position().y > 19.8f, c.staysAbove) << "y = " << rb->position().y;
+    EXPECT_EQ(world_->sweptStepCount() > sweptBefore, c.sweeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, HurledAtThinGroundTest,
+                         ::testing::Values(HurlCase{"guarded_limb", true, CollisionDetectionMode::Continuous, true, false},
+                                           HurlCase{"unguarded_discrete", false, CollisionDetectionMode::Discrete, false, false},
+                                           HurlCase{"unguarded_continuous", false, CollisionDetectionMode::Continuous, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FighterBehaviourTest, EveryLimbGuardsItselfInsteadOfBeingSwept) {
+    Stickman* s = Spawn(0);
+    Frames(2);
+    ASSERT_EQ(s->listStickmanPart.size(), 11u);
+    for (auto& part : s->listStickmanPart) {
+        EXPECT_NE(part->gameObject()->GetComponent<DontGoThroughThings>(), nullptr) << part->gameObject()->name;
+        EXPECT_EQ(part->RBody()->collisionDetectionMode(), CollisionDetectionMode::Discrete) << part->gameObject()->name;
+    }
 }
 
 }  // namespace

@@ -27,9 +27,14 @@ enum class QueryTriggerInteraction {
     Collide,
 };
 
+// How a body is kept from passing through things it moves past within one step. Sweeping costs
+// a time-of-impact search per contact, so a step sweeps only when some body that asks for it moves
+// farther than its own half-thickness; Box2D then sweeps every moving body against the scenery in
+// that step, discrete ones included.
 enum class CollisionDetectionMode {
-    Discrete,
-    Continuous,  // swept against everything (a Box2D bullet)
+    Discrete,           // never swept: for bodies that guard themselves, or need no guard
+    Continuous,         // swept against static and kinematic colliders when fast (the default)
+    ContinuousDynamic,  // swept against everything when fast, moving bodies too (a Box2D bullet)
 };
 
 struct Ray {

@@ -78,7 +78,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
                               {"joints", joints_.size()},
                               {"contacts", contacts_->touchingCount()},
                               {"contactPairs", world_->GetContactCount()},
-                              {"steps", steps_}};
+                              {"steps", steps_},
+                              {"sweptBodies", swept_.size()},
+                              {"sweptSteps", sweptSteps_}};
     });
 }
 
@@ -140,8 +142,24 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::ForgetContacts(const Collider* collider) { contacts_->Forget(collider); }
 
-void PhysicsWorld::Register(Rigidbody* body) { bodies_.push_back(body); }
-void PhysicsWorld::Unregister(Rigidbody* body) { std::erase(bodies_, body); }
+void PhysicsWorld::Register(Rigidbody* body) {
+    bodies_.push_back(body);
+    if (body->collisionDetectionMode() != CollisionDetectionMode::Discrete) swept_.push_back(body);
+}
+void PhysicsWorld::Unregister(Rigidbody* body) {
+    std::erase(bodies_, body);
+    std::erase(swept_, body);
+}
+void PhysicsWorld::SweptBodiesChanged(Rigidbody* body) {
+    std::erase(swept_, body);
+    if (body->collisionDetectionMode() != CollisionDetectionMode::Discrete) swept_.push_back(body);
+}
+
+bool PhysicsWorld::AnyBodyNeedsSweep(float dt) const {
+    for (const Rigidbody* rb : swept_)
+        if (rb->NeedsSweep(dt)) return true;
+    return false;
+}
 void PhysicsWorld::Register(Collider* collider) { colliders_.push_back(collider); }
 void PhysicsWorld::Unregister(Collider* collider) { std::erase(colliders_, collider); }
 void PhysicsWorld::Register(Joint* joint) { joints_.push_back(joint); }
@@ -174,6 +192,10 @@ void PhysicsWorld::FixedStep(float dt) {
     for (Joint* j : joints_) j->Sync(dt);
 
     world_->SetAllowSleeping(allowSleeping);
+    // The time-of-impact pass is a good part of a step; most steps have nothing fast enough.
+    bool sweep = AnyBodyNeedsSweep(dt);
+    world_->SetContinuousPhysics(sweep);
+    sweptSteps_ += sweep ? 1 : 0;
     contacts_->BeginStep();
     world_->Step(dt, velocityIterations, positionIterations);
     ++steps_;

@@ -6,7 +6,7 @@
 // One fixed step:
 //   1. follow transforms that code moved, rebuild changed shapes, (re)make joints, apply springs
 //   2. add the forces, impulses and velocity changes given since the last step, cap spins
-//   3. step Box2D
+//   3. step Box2D, sweeping fast bodies only when one that asks for it is fast
 //   4. write poses back to the transforms (parents before children)
 //   5. deliver the buffered contact and trigger calls: enter, stay (every later step while
 //      touching), exit. Handlers may create, move and destroy anything.
@@ -68,6 +68,9 @@ public:
     size_t awakeBodyCount() const;
     size_t colliderCount() const { return colliders_.size(); }
     size_t jointCount() const { return joints_.size(); }
+    // Bodies that ask to be swept when fast, and how many steps did sweep.
+    size_t sweptBodyCount() const { return swept_.size(); }
+    int64_t sweptStepCount() const { return sweptSteps_; }
     int64_t stepCount() const { return steps_; }
 
     // Engine side.
@@ -75,6 +78,8 @@ public:
     b2Body* groundBody() const { return ground_; }
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
+    // A registered body changed between discrete and swept.
+    void SweptBodiesChanged(Rigidbody* body);
     void Register(Collider* collider);
     void Unregister(Collider* collider);
     void Register(Joint* joint);
@@ -97,6 +102,7 @@ private:
     class Callbacks;
 
     void PushTransforms();
+    bool AnyBodyNeedsSweep(float dt) const;
 
     Engine* engine_;
     std::unique_ptr<b2World> world_;
@@ -107,7 +113,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
+    std::vector<Rigidbody*> swept_;  // the bodies not in discrete mode
     int64_t steps_ = 0;
+    int64_t sweptSteps_ = 0;
     ParentPoseCache poses_;
     StaticShapeIndex staticShapes_;
     uint32_t movingLayers_ = 0;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -46,7 +47,7 @@ void Rigidbody::CreateBody(PhysicsWorld* world) {
     d.angularDamping = angularDrag_;
     d.gravityScale = useGravity_ ? 1.0f : 0.0f;
     d.fixedRotation = freezeRotation_;
-    d.bullet = detection_ == CollisionDetectionMode::Continuous;
+    d.bullet = detection_ == CollisionDetectionMode::ContinuousDynamic;
     d.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world->box2d()->CreateBody(&d);
     ParentPoseCache poses;
@@ -89,6 +90,7 @@ void Rigidbody::RefreshMass() {
     invMass_ = 1.0f / m;
     if (!body_ || body_->GetType() != b2_dynamicBody) {
         invInertia_ = 0;
+        if (body_) MeasureForSweep(V2(body_->GetLocalCenter()));
         return;
     }
     // Colliders give the centre and the shape of the inertia; the mass is ours.
@@ -109,6 +111,47 @@ void Rigidbody::RefreshMass() {
     out.I = ic + m * b2Dot(c, c);
     body_->SetMassData(&out);
     invInertia_ = freezeRotation_ ? 0.0f : 1.0f / ic;
+    MeasureForSweep(V2(c));
+}
+
+void Rigidbody::MeasureForSweep(Vector2 centerOfMass) {
+    float thinnest = 0, reach = 0;
+    bool any = false;
+    const b2Vec2 c(centerOfMass.x, centerOfMass.y);
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        const b2Shape* shape = f->GetShape();
+        float half = shape->m_radius, far = 0;
+        if (shape->GetType() == b2Shape::e_circle) {
+            far = (static_cast<const b2CircleShape*>(shape)->m_p - c).Length();
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            // The distance from the centroid to the nearest side is as thin as the shape gets.
+            const auto* poly = static_cast<const b2PolygonShape*>(shape);
+            float inner = FLT_MAX;
+            for (int i = 0; i < poly->m_count; ++i) {
+                inner = std::min(inner, b2Dot(poly->m_normals[i], poly->m_vertices[i] - poly->m_centroid));
+                far = std::max(far, (poly->m_vertices[i] - c).Length());
+            }
+            half += std::max(0.0f, inner);
+        } else if (shape->GetType() == b2Shape::e_edge) {
+            const auto* edge = static_cast<const b2EdgeShape*>(shape);
+            far = std::max((edge->m_vertex1 - c).Length(), (edge->m_vertex2 - c).Length());
+        } else {
+            const auto* chain = static_cast<const b2ChainShape*>(shape);
+            for (int i = 0; i < chain->m_count; ++i) far = std::max(far, (chain->m_vertices[i] - c).Length());
+        }
+        thinnest = any ? std::min(thinnest, half) : half;
+        reach = std::max(reach, far + shape->m_radius);
+        any = true;
+    }
+    halfThickness_ = thinnest;
+    reach_ = reach;
+}
+
+bool Rigidbody::NeedsSweep(float dt) const {
+    if (!body_ || !body_->IsAwake() || !body_->IsEnabled() || !body_->GetFixtureList()) return false;
+    float fastestPoint = body_->GetLinearVelocity().Length() + std::fabs(body_->GetAngularVelocity()) * reach_;
+    return fastestPoint * dt > halfThickness_;
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -184,8 +227,12 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
+    if (detection_ == mode) return;
+    bool wasSwept = detection_ != CollisionDetectionMode::Discrete;
     detection_ = mode;
-    if (body_) body_->SetBullet(mode == CollisionDetectionMode::Continuous);
+    if (!body_) return;
+    body_->SetBullet(mode == CollisionDetectionMode::ContinuousDynamic);
+    if (wasSwept != (mode != CollisionDetectionMode::Discrete)) world_->SweptBodiesChanged(this);
 }
 
 Vector3 Rigidbody::position() const {

@@ -91,6 +91,9 @@ private:
     void PullTransform(ParentPoseCache& poses);
     void ApplyAccumulated(float dt);
     void ClampAngularVelocity();
+    // Whether this step could carry it through something, so the world should sweep.
+    bool NeedsSweep(float dt) const;
+    void MeasureForSweep(Vector2 centerOfMass);
     int PushDepth() const;
     // Writes the pose and takes note of it; parents go first, so theirs is final.
     void PushTransform(ParentPoseCache& poses);
@@ -108,7 +111,11 @@ private:
     bool kinematic_ = false;
     bool useGravity_ = true;
     bool freezeRotation_ = false;
-    CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
+    CollisionDetectionMode detection_ = CollisionDetectionMode::Continuous;
+    // From the shapes: the thinnest half-thickness, and the farthest point from the centre of
+    // mass. A step that moves no point farther than the half-thickness cannot carry it through.
+    float halfThickness_ = 0;
+    float reach_ = 0;
     float invMass_ = 1;
     float invInertia_ = 0;  // about the centre of mass
 
