@@ -70,7 +70,7 @@ void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); 
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
-    missingHooks_.push_back(0);
+    for (auto& slots : hookSlots_) slots.push_back(static_cast<uint32_t>(c->registryIndex_));
 }
 
 void Engine::QueueStart(Component* c) { pendingStarts_.emplace_back(c); }
@@ -109,7 +109,7 @@ void Engine::Frame(float frameDelta, double realDelta) {
         t.inFixedStep = true;
         t.fixedTime += t.fixedDeltaTime;
         t.time = t.fixedTime;
-        RunHook(kNoFixedUpdate, &Component::noFixedUpdate_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        RunHook(kFixedUpdateHook, &Component::noFixedUpdate_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         for (auto* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(t.fixedDeltaTime);
         routines.RunFixed();
         t.inFixedStep = false;
@@ -120,10 +120,10 @@ void Engine::Frame(float frameDelta, double realDelta) {
     t.time = t.frameTime;
 
     RunStarts();
-    RunHook(kNoUpdate, &Component::noUpdate_, "Update", [](Component* c) { c->Update(); });
+    RunHook(kUpdateHook, &Component::noUpdate_, "Update", [](Component* c) { c->Update(); });
     invokes.Run(t.time);
     routines.RunFrame();
-    RunHook(kNoLateUpdate, &Component::noLateUpdate_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+    RunHook(kLateUpdateHook, &Component::noLateUpdate_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 
     RunDrawPhase();
 
@@ -136,17 +136,24 @@ void Engine::Frame(float frameDelta, double realDelta) {
 }
 
 template <typename Call>
-void Engine::RunHook(HookBits bit, bool Component::*missing, const char* name, Call call) {
-    // Components made during the pass wait for the next one.
-    size_t n = components_.size();
+void Engine::RunHook(Hook hook, bool Component::*missing, const char* name, Call call) {
+    std::vector<uint32_t>& slots = hookSlots_[hook];
+    // Components made during the pass wait for the next one. Slots whose component is gone or
+    // has no such hook are dropped on the way, keeping the order of the rest.
+    size_t n = slots.size(), kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (missingHooks_[i] & bit) continue;
-        Component* c = components_[i];
-        if (!c || c->*missing || !Runs(c)) continue;
-        Guarded(c, name, [c, &call] { call(c); });
-        // Only read the component again if it is still registered where it was.
-        if (components_[i] == c && c->*missing) missingHooks_[i] |= bit;
+        uint32_t slot = slots[i];
+        Component* c = components_[slot];
+        bool keep = c && !(c->*missing);
+        if (keep && Runs(c)) {
+            Guarded(c, name, [c, &call] { call(c); });
+            // A component destroyed by its own call left its slot empty: do not read it.
+            Component* after = components_[slot];
+            keep = after && !(after->*missing);
+        }
+        if (keep) slots[kept++] = slot;
     }
+    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(kept), slots.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Engine::RunDrawPhase() {
@@ -231,16 +238,23 @@ void Engine::DestroyImmediate(Component* c) {
 
 void Engine::CompactComponents() {
     if (deadComponents_ == 0) return;
+    constexpr uint32_t kGone = UINT32_MAX;
+    compactedSlot_.assign(components_.size(), kGone);
     size_t kept = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         if (!components_[i]) continue;
         components_[kept] = components_[i];
-        missingHooks_[kept] = missingHooks_[i];
         components_[kept]->registryIndex_ = kept;
+        compactedSlot_[i] = static_cast<uint32_t>(kept);
         ++kept;
     }
     components_.resize(kept);
-    missingHooks_.resize(kept);
+    for (auto& slots : hookSlots_) {
+        size_t k = 0;
+        for (uint32_t s : slots)
+            if (compactedSlot_[s] != kGone) slots[k++] = compactedSlot_[s];
+        slots.resize(k);
+    }
     deadComponents_ = 0;
 }
 

@@ -112,11 +112,13 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> components_;
-    // Beside each registered component: the hooks it turned out not to have (a base hook ran
-    // once), so the passes skip it without touching the component itself.
-    enum HookBits : uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
-    std::vector<uint8_t> missingHooks_;
-    template <typename Call> void RunHook(HookBits bit, bool Component::*missing, const char* name, Call call);
+    // Per hook, the registry slots of the components that may have it, in registry order. A
+    // component leaves a list once its base hook ran (it has none) or it is gone, so the passes
+    // walk only components that do something.
+    enum Hook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+    std::vector<uint32_t> hookSlots_[kHookCount];
+    std::vector<uint32_t> compactedSlot_;  // scratch: where each slot went when compacting
+    template <typename Call> void RunHook(Hook hook, bool Component::*missing, const char* name, Call call);
     size_t deadComponents_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     struct DestroyRequest {
