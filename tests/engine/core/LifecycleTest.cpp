@@ -54,6 +54,41 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossAFrameAndDestruction) {
     EXPECT_EQ(gCalls, expected);
 }
 
+namespace {
+// Destroys itself at once in its first Update and makes a new recorder there.
+class Replacer : public Recorder {
+public:
+    Replacer() : Recorder("b") {}
+    void Update() override {
+        Recorder::Update();
+        AddRecorder(GameObject::Create("d"), "d");
+        Engine::current().DestroyImmediate(this);
+    }
+};
+}  // namespace
+
+// The frame passes keep creation order while components die and are born in them, and after the
+// registry drops the dead ones at the end of the frame.
+TEST_F(LifecycleTest, PassesKeepCreationOrderThroughDeathsAndBirths) {
+    AddRecorder(GameObject::Create("a"), "a");
+    GameObject::Create("plain")->AddComponent<Component>();  // no hooks of its own
+    GameObject::Create("b")->AddComponent<Replacer>();
+    AddRecorder(GameObject::Create("c"), "c");
+    Frames(1);
+    auto updates = [] {
+        std::vector<std::string> u;
+        for (const auto& call : gCalls)
+            if (call.ends_with(".Update") || call.ends_with(".LateUpdate")) u.push_back(call);
+        return u;
+    };
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    gCalls.clear();
+    Frames(2);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate",
+                                                   "d.LateUpdate", "a.Update", "c.Update", "d.Update", "a.LateUpdate",
+                                                   "c.LateUpdate", "d.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
     GameObject* go = GameObject::CreateInactive("template");
     AddRecorder(go, "r");
