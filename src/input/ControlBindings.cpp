@@ -1,8 +1,10 @@
 #include "input/ControlBindings.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 
 namespace input {
 using engine::Input;
@@ -50,8 +52,19 @@ const ControlBinding& ControlBindings::Of(ControlAction action) { return Table()
 
 bool ControlBindings::Held(ControlAction action) {
     const ControlBinding& b = Of(action);
-    for (const std::string& key : b.keys)
-        if (Input::GetKey(key)) return true;
+    // Asked for every action every frame: the names are looked up once, and not at all while no
+    // key is down.
+    static const std::vector<std::vector<int32_t>> keyCodes = [] {
+        std::vector<std::vector<int32_t>> codes;
+        for (const ControlBinding& binding : Table()) {
+            codes.emplace_back();
+            for (const std::string& key : binding.keys) codes.back().push_back(engine::KeyNames::FromName(key));
+        }
+        return codes;
+    }();
+    if (Input::anyKey())
+        for (int32_t key : keyCodes[static_cast<size_t>(action)])
+            if (Input::GetKey(key)) return true;
     for (int i = 0; i < Input::gamepadCount(); ++i)
         if (const engine::GamepadState* pad = Input::GetGamepad(i))
             for (const std::string& name : b.pad)
