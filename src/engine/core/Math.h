@@ -131,6 +131,12 @@ inline float PingPong(float t, float length) {
     t = Repeat(t, length * 2);
     return length - std::fabs(t - length);
 }
+// x wrapped into half a turn either way, exactly as std::remainder(x, turn), which is slow; most
+// angles asked for every step are in range already.
+inline float WrapTurn(float x, float turn) {
+    float half = turn * 0.5f;
+    return x >= -half && x <= half ? x : std::remainder(x, turn);
+}
 // Shortest signed difference between two angles in degrees, in [-180, 180].
 inline float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);

@@ -59,7 +59,7 @@ void HingeJoint::PreStep(float dt) {
     // The spring as a motor: aim for the speed an implicit step of the spring reaches (stable at
     // any stiffness) and allow at least the spring's own torque (so it holds against loads).
     float inertia = 1.0f / invI;
-    float error = std::remainder(spring.targetPosition * axisSign() * kDeg2Rad - r->GetJointAngle(), 2.0f * kPi);
+    float error = Mathf::WrapTurn(spring.targetPosition * axisSign() * kDeg2Rad - r->GetJointAngle(), 2.0f * kPi);
     float speed = r->GetJointSpeed();
     float next = (inertia * speed + dt * k * error) / (inertia + dt * c + dt * dt * k);
     float implicitTorque = inertia * (next - speed) / dt;
@@ -72,7 +72,7 @@ void HingeJoint::PreStep(float dt) {
 float HingeJoint::angle() const {
     auto* r = static_cast<const b2RevoluteJoint*>(joint());
     if (!r) return 0;
-    return std::remainder(r->GetJointAngle() * axisSign() * kRad2Deg, 360.0f);
+    return Mathf::WrapTurn(r->GetJointAngle() * axisSign() * kRad2Deg, 360.0f);
 }
 
 float HingeJoint::velocity() const {

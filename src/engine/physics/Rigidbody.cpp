@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 constexpr float kTwoPi = 2.0f * kPi;
 
-float WrapDegrees(float deg) { return deg >= -180.0f && deg <= 180.0f ? deg : std::remainder(deg, 360.0f); }
+float WrapDegrees(float deg) { return Mathf::WrapTurn(deg, 360.0f); }
 b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
 Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
@@ -315,7 +315,7 @@ void Rigidbody::PullTransform(ParentPoseCache& poses) {
 void Rigidbody::Teleport(Vector2 position, float degrees) {
     // Keep the Box2D angle continuous so joint angles do not jump by whole turns.
     float a = body_->GetAngle();
-    body_->SetTransform({position.x, position.y}, a + std::remainder(degrees * kDeg2Rad - a, kTwoPi));
+    body_->SetTransform({position.x, position.y}, a + Mathf::WrapTurn(degrees * kDeg2Rad - a, kTwoPi));
     if (!kinematic_) body_->SetAwake(true);
 }
 
