@@ -144,12 +144,13 @@ void Rigidbody::MeasureForSweep(Vector2 centerOfMass) {
         reach = std::max(reach, far + shape->m_radius);
         any = true;
     }
-    halfThickness_ = thinnest;
+    // Triggers pass through things anyway: a body of triggers alone never asks for a sweep.
+    halfThickness_ = any ? thinnest : FLT_MAX;
     reach_ = reach;
 }
 
 bool Rigidbody::NeedsSweep(float dt) const {
-    if (!body_ || !body_->IsAwake() || !body_->IsEnabled() || !body_->GetFixtureList()) return false;
+    if (!body_ || !body_->IsAwake() || !body_->IsEnabled() || halfThickness_ == FLT_MAX) return false;
     float fastestPoint = body_->GetLinearVelocity().Length() + std::fabs(body_->GetAngularVelocity()) * reach_;
     return fastestPoint * dt > halfThickness_;
 }

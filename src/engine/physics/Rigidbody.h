@@ -3,6 +3,7 @@
 // object and on children without a body of their own give it shape. Units: 1 game unit is one
 // Box2D metre, angles at this interface are degrees, angular velocities radians per second.
 // Forces added between steps are applied by the next step, like velocity changes and impulses.
+#include <cfloat>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -114,7 +115,7 @@ private:
     CollisionDetectionMode detection_ = CollisionDetectionMode::Continuous;
     // From the shapes: the thinnest half-thickness, and the farthest point from the centre of
     // mass. A step that moves no point farther than the half-thickness cannot carry it through.
-    float halfThickness_ = 0;
+    float halfThickness_ = FLT_MAX;
     float reach_ = 0;
     float invMass_ = 1;
     float invInertia_ = 0;  // about the centre of mass

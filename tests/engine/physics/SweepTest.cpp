@@ -69,4 +69,15 @@ TEST_F(PhysicsSweptBodiesTest, FollowTheirModeAndLeaveWithTheirBody) {
     EXPECT_EQ(world().sweptBodyCount(), 0u);
 }
 
+TEST_F(PhysicsSweptBodiesTest, AFastBodyOfTriggersAloneNeverSweeps) {
+    GameObject* go = Box("sensor", {0, 0, 0}, {0.2f, 0.2f, 1});
+    go->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* rb = go->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({100, 0, 0});
+    Step(5);
+    EXPECT_GT(rb->position().x, 5);
+    EXPECT_EQ(world().sweptStepCount(), 0);
+}
+
 }  // namespace
