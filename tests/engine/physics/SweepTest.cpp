@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,7 +19,7 @@ struct SweepCase {
     float speed;         // along +x
     float spin;          // radians per second
     bool stopsAtWall;    // still in front of the wall at the end
-    bool sweepsAStep;   // some step swept
+    bool sweepsAStep;    // some step swept
 };
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
