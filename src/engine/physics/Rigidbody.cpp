@@ -122,9 +122,10 @@ void Rigidbody::MeasureForSweep(Vector2 centerOfMass) {
         if (f->IsSensor()) continue;
         const b2Shape* shape = f->GetShape();
         float half = shape->m_radius, far = 0;
+        // Colliders build circles and polygons only.
         if (shape->GetType() == b2Shape::e_circle) {
             far = (static_cast<const b2CircleShape*>(shape)->m_p - c).Length();
-        } else if (shape->GetType() == b2Shape::e_polygon) {
+        } else {
             // The distance from the centroid to the nearest side is as thin as the shape gets.
             const auto* poly = static_cast<const b2PolygonShape*>(shape);
             float inner = FLT_MAX;
@@ -133,12 +134,6 @@ void Rigidbody::MeasureForSweep(Vector2 centerOfMass) {
                 far = std::max(far, (poly->m_vertices[i] - c).Length());
             }
             half += std::max(0.0f, inner);
-        } else if (shape->GetType() == b2Shape::e_edge) {
-            const auto* edge = static_cast<const b2EdgeShape*>(shape);
-            far = std::max((edge->m_vertex1 - c).Length(), (edge->m_vertex2 - c).Length());
-        } else {
-            const auto* chain = static_cast<const b2ChainShape*>(shape);
-            for (int i = 0; i < chain->m_count; ++i) far = std::max(far, (chain->m_vertices[i] - c).Length());
         }
         thinnest = any ? std::min(thinnest, half) : half;
         reach = std::max(reach, far + shape->m_radius);
