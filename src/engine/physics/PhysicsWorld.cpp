@@ -80,8 +80,46 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
                               {"contactPairs", world_->GetContactCount()},
                               {"steps", steps_},
                               {"sweptBodies", swept_.size()},
-                              {"sweptSteps", sweptSteps_}};
+                              {"sweptSteps", sweptSteps_},
+                              {"solver", {{"velocity", velocityIterations}, {"position", positionIterations}}},
+                              {"jointGap", JointGapJson()}};
     });
+    Console::instance().Register(
+        "solver", "solver [VELOCITY POSITION]", "show or set the physics solver's iterations a step",
+        [](const CommandArgs& a) {
+            a.Expect(0, 2, "solver [VELOCITY POSITION]");
+            PhysicsWorld* w = current();
+            if (!w) a.Fail("no physics world is running");
+            if (a.size() == 1) a.Fail("give both VELOCITY and POSITION, or neither");
+            if (a.size() == 2) {
+                int v = a.Int(0, "VELOCITY"), p = a.Int(1, "POSITION");
+                if (v < 1 || v > 50) a.Fail("VELOCITY must be 1 to 50");
+                if (p < 0 || p > 50) a.Fail("POSITION must be 0 to 50");
+                w->velocityIterations = v;
+                w->positionIterations = p;
+            }
+            Console::instance().Print("solver " + std::to_string(w->velocityIterations) + " " +
+                                      std::to_string(w->positionIterations));
+            return CommandResult::Ok();
+        });
+}
+
+nlohmann::json PhysicsWorld::JointGapJson() const {
+    // How far the two anchors of each joint have drifted apart: what the solver failed to hold.
+    float most = 0, sum = 0;
+    int n = 0;
+    const Joint* worst = nullptr;
+    for (const Joint* j : joints_) {
+        const b2Joint* b = j->joint();
+        if (!b) continue;
+        float gap = (b->GetAnchorA() - b->GetAnchorB()).Length();
+        if (gap > most) most = gap, worst = j;
+        sum += gap;
+        ++n;
+    }
+    nlohmann::json out{{"max", most}, {"mean", n ? sum / static_cast<float>(n) : 0.0f}};
+    if (worst) out["worst"] = worst->gameObject()->name;
+    return out;
 }
 
 size_t PhysicsWorld::awakeBodyCount() const {

@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ParentPoseCache.h"
@@ -102,6 +104,7 @@ private:
     class Callbacks;
 
     void PushTransforms();
+    nlohmann::json JointGapJson() const;
     bool AnyBodyNeedsSweep(float dt) const;
 
     Engine* engine_;

@@ -93,4 +93,42 @@ TEST(PhysicsWorldTest, DumpDescribesTheWorld) {
     EXPECT_FALSE(Console::instance().Dump().contains("physics"));
 }
 
+TEST(PhysicsWorldTest, SolverCommandSetsTheIterations) {
+    Engine engine;
+    PhysicsWorld world(engine);
+    struct Case {
+        const char* line;
+        bool ok;
+        int velocity, position;  // the world's iterations afterwards
+    };
+    const Case cases[] = {
+        {"solver", true, 8, 3},       {"solver 6 3", true, 6, 3},  {"solver 6", false, 6, 3},
+        {"solver 0 3", false, 6, 3},  {"solver 4 -1", false, 6, 3}, {"solver x 2", false, 6, 3},
+        {"solver 10 0", true, 10, 0},
+    };
+    for (const Case& c : cases) {
+        CommandResult r = Console::instance().ExecuteLine(c.line);
+        EXPECT_EQ(r.ok, c.ok) << c.line << ": " << r.error;
+        EXPECT_EQ(world.velocityIterations, c.velocity) << c.line;
+        EXPECT_EQ(world.positionIterations, c.position) << c.line;
+    }
+    EXPECT_EQ(Console::instance().Dump()["physics"]["solver"]["velocity"], 10);
+}
+
+TEST(PhysicsWorldTest, JointGapShowsHowFarAJointWasPulledApart) {
+    Engine engine;
+    engine.time.fixedDeltaTime = 0.02f;
+    PhysicsWorld world(engine);
+    BuildScene();
+    for (int i = 0; i < 5; ++i) engine.Frame(0.02f);
+    auto gap = Console::instance().Dump()["physics"]["jointGap"];
+    EXPECT_LT(gap["max"].get<float>(), 0.01f) << "a resting pendulum holds together";
+    // Code moves the bob away from its hinge: the joint is now torn by that much.
+    GameObject::Find("bob")->transform()->localPosition.x += 1.0f;
+    world.SyncTransforms();
+    gap = Console::instance().Dump()["physics"]["jointGap"];
+    EXPECT_NEAR(gap["max"].get<float>(), 1.0f, 0.05f);
+    EXPECT_EQ(gap["worst"], "bob");
+}
+
 }  // namespace
