@@ -43,7 +43,7 @@ void BM_FighterStep(benchmark::State& state) {
     auto engine = std::make_unique<Engine>();
     engine->time.fixedDeltaTime = kFrame;
     auto world = std::make_unique<PhysicsWorld>(*engine);
-    world->SetGravity(fighters::kGravity);
+    fighters::UseFighterPhysics(*world);
     GameObject* floor = GameObject::Create("floor");
     floor->layer = Layers::NameToLayer("Ground");
     floor->tag = "Ground";

@@ -41,7 +41,7 @@ void BM_CampaignFight(benchmark::State& state) {
         auto engine = std::make_unique<Engine>();
         engine->time.fixedDeltaTime = frame;
         auto physics = std::make_unique<PhysicsWorld>(*engine);
-        physics->SetGravity(fighters::kGravity);
+        fighters::UseFighterPhysics(*physics);
         Scene scene("gameplay", 2);
         gameplay::AutoPlay::on = true;
         gameplay::AutoPlay::difficulty = 3;

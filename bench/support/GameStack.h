@@ -40,7 +40,7 @@ public:
         engine::Random::InitState(seed);
         engine = std::make_unique<engine::Engine>();
         physics = std::make_unique<engine::PhysicsWorld>(*engine);
-        physics->SetGravity(fighters::kGravity);
+        fighters::UseFighterPhysics(*physics);
         engine::RegisterCoreCommands(*engine);
         ui = std::make_unique<engine::UISystem>();
         engine->AddSystem(ui.get());

@@ -117,7 +117,7 @@ bool App::Init() {
 
     engine_ = std::make_unique<Engine>();
     physics_ = std::make_unique<PhysicsWorld>(*engine_);  // registers itself with the engine
-    physics_->SetGravity(fighters::kGravity);
+    fighters::UseFighterPhysics(*physics_);
     fighters::DefineFighterLayers();
     art::RegisterGameArt();
     RegisterCoreCommands(*engine_);

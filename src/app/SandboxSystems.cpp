@@ -18,7 +18,7 @@ void SandboxSystems::Awake() {
     Engine& e = Engine::current();
     if (!PhysicsWorld::current()) {
         physics_ = std::make_unique<PhysicsWorld>(e);
-        physics_->SetGravity(fighters::kGravity);
+        fighters::UseFighterPhysics(*physics_);
     }
     if (!InputSystem::instance()) {
         input_ = std::make_unique<InputSystem>();

@@ -55,7 +55,7 @@ DuelResult RunDuel(const DuelSetup& setup) {
     Random::InitState(setup.seed);
     auto engine = std::make_unique<Engine>();
     auto world = std::make_unique<PhysicsWorld>(*engine);
-    world->SetGravity(kGravity);
+    UseFighterPhysics(*world);
     Block({0, -1, 0}, {80, 2, 1});
     Block({-41, 10, 0}, {2, 24, 1});
     Block({41, 10, 0}, {2, 24, 1});

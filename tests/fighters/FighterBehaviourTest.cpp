@@ -48,7 +48,8 @@ TEST_F(FighterBehaviourTest, WalkingTwoSecondsCarriesItMoreThanItsHeight) {
         Frames(1);
     }
     EXPECT_EQ(s->movement->lookSide(), -1);
-    EXPECT_LT(Hip(s).x, start + 1.5f);
+    // Back most of the way: turning round costs a little of it.
+    EXPECT_LT(Hip(s).x, start + 2.0f);
     EXPECT_TRUE(Upright(s));
 }
 

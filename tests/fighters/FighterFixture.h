@@ -43,7 +43,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         engine_->time.fixedDeltaTime = kFrame;
         world_ = std::make_unique<engine::PhysicsWorld>(*engine_);
-        world_->SetGravity(fighters::kGravity);
+        fighters::UseFighterPhysics(*world_);
         Ground("floor", {0, -3}, {200, 6});
     }
     void TearDown() override {

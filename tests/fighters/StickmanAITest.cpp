@@ -85,7 +85,8 @@ TEST_F(StickmanAITest, RangedBotsFireInBurstsAndHit) {
         RunUntil(20, [&] { return !bot->HasWeapon() || shots.size() >= 12; });
         EXPECT_LT(player->currentHealth, 1000) << name << " never hit";
         ASSERT_GE(shots.size(), 2u) << name;
-        // Shots come in runs of 2 to 4, split by pauses of at least burstDelay.
+        // Shots come in runs of at most 4, split by pauses of at least burstDelay. The last run
+        // counts too: a gun with four shots may fire them all in one run and be empty.
         int run = 1;
         std::vector<int> runs;
         for (size_t i = 1; i < shots.size(); ++i) {
@@ -96,11 +97,8 @@ TEST_F(StickmanAITest, RangedBotsFireInBurstsAndHit) {
                 ++run;
             }
         }
-        for (int r : runs) {
-            EXPECT_GE(r, 1) << name;
-            EXPECT_LE(r, 4) << name;
-        }
-        EXPECT_FALSE(runs.empty()) << name << " fired without a pause";
+        runs.push_back(run);
+        for (int r : runs) EXPECT_LE(r, 4) << name << " fired " << r << " shots without a pause";
         Destroy(player->gameObject());
         Destroy(bot->gameObject());
         if (bot->HasWeapon()) Destroy(w->gameObject());

@@ -31,7 +31,7 @@ protected:
         engine::Random::InitState(7);
         engine_ = std::make_unique<engine::Engine>();
         world_ = std::make_unique<engine::PhysicsWorld>(*engine_);
-        world_->SetGravity(fighters::kGravity);
+        fighters::UseFighterPhysics(*world_);
         Floor();
     }
     void TearDown() override {

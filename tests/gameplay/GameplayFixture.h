@@ -48,7 +48,7 @@ protected:
         CopyShippedAssets();
         eng().time.fixedDeltaTime = kFrame;
         world_ = std::make_unique<engine::PhysicsWorld>(eng());
-        world_->SetGravity(fighters::kGravity);
+        fighters::UseFighterPhysics(*world_);
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
