@@ -153,7 +153,7 @@ public:
 Collider::~Collider() {
     if (world_) Leave();
     if (lastWorld_ && PhysicsWorld::IsLive(lastWorld_)) lastWorld_->ForgetContacts(this);
-    for (Collider* o : ignored_) std::erase(o->ignored_, this);
+    ignored_.ForEach([this](Collider* o) { o->ignored_.erase(this); });
 }
 
 void Collider::OnEnable() {
@@ -388,27 +388,20 @@ void Collider::Refilter() {
 }
 
 bool Collider::IsIgnoring(const Collider* other) const {
-    if (!other) return false;
-    const auto& mine = ignored_.size() <= other->ignored_.size() ? ignored_ : other->ignored_;
-    const Collider* look = &mine == &ignored_ ? other : this;
-    return std::binary_search(mine.begin(), mine.end(), look, std::less<const Collider*>());
+    return other && ignored_.contains(other);
 }
 
 void Collider::AddIgnored(Collider* other) {
-    if (IsIgnoring(other)) return;
-    // Sorted, so the pair filter finds a team mate's limb among dozens quickly.
-    auto insert = [](std::vector<Collider*>& list, Collider* c) {
-        list.insert(std::lower_bound(list.begin(), list.end(), c, std::less<Collider*>()), c);
-    };
-    insert(ignored_, other);
-    insert(other->ignored_, this);
+    if (!other || IsIgnoring(other)) return;
+    ignored_.insert(other);
+    other->ignored_.insert(this);
     Refilter();
 }
 
 void Collider::RemoveIgnored(Collider* other) {
     if (!IsIgnoring(other)) return;
-    std::erase(ignored_, other);
-    std::erase(other->ignored_, this);
+    ignored_.erase(other);
+    other->ignored_.erase(this);
     Refilter();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/PointerSet.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ParentPoseCache.h"
 #include "engine/physics/TransformStamp.h"
@@ -119,7 +120,8 @@ private:
         float inertia = 0;  // about the body's origin
     };
     std::vector<FixtureMass> fixtureMass_;
-    std::vector<Collider*> ignored_;  // sorted by address
+    // Both sides of an ignored pair hold the other, so the pair filter asks either.
+    PointerSet<Collider> ignored_;
 
     // What the fixtures were built from.
     Affine2D builtFrame_;
