@@ -37,7 +37,6 @@ RoutineRunner::Entry* RoutineRunner::Find(uint64_t id) {
 void RoutineRunner::MarkStopped(Entry& e) {
     if (e.stopped) return;
     e.stopped = true;
-    sweepDue_ = true;
     // Outside a pass the routine's frame goes now, as its locals expect; the entry itself is
     // swept after the next pass, so stopping many routines stays linear.
     if (depth_ == 0) DestroyStack(e);
@@ -93,13 +92,11 @@ void RoutineRunner::Advance(Entry& e) {
             catch (const std::exception& ex) { Log::Error("routine failed: ", ex.what()); }
             catch (...) { Log::Error("routine failed"); }
             cur->stopped = true;
-            sweepDue_ = true;
             break;
         }
         if (top.done()) {
             top.destroy();
             cur->stack.pop_back();
-            if (cur->stack.empty()) sweepDue_ = true;
             continue;  // resume the routine that awaited it right away
         }
         auto& p = top.promise();
@@ -129,8 +126,6 @@ bool RoutineRunner::Due(const Entry& e, bool fixedPass) const {
 }
 
 void RoutineRunner::Sweep() {
-    if (!sweepDue_) return;
-    sweepDue_ = false;
     std::erase_if(entries_, [this](Entry& e) {
         bool dead = e.stopped || e.stack.empty() || !e.owner;
         if (!dead) return false;
@@ -151,8 +146,7 @@ void RoutineRunner::RunFrame() {
     size_t n = entries_.size();
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.owner) sweepDue_ = true;
-        else if (!e.stopped && Due(e, false)) Advance(e);
+        if (!e.stopped && e.owner && Due(e, false)) Advance(e);
     }
     --depth_;
     Sweep();
@@ -163,8 +157,7 @@ void RoutineRunner::RunFixed() {
     size_t n = entries_.size();
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.owner) sweepDue_ = true;
-        else if (!e.stopped && Due(e, true)) Advance(e);
+        if (!e.stopped && e.owner && Due(e, true)) Advance(e);
     }
     --depth_;
     Sweep();

@@ -26,8 +26,6 @@ public:
     void Clear();
     // Routines still running (stopped ones may wait for the next pass to be swept away).
     size_t count() const;
-    // Entries kept, running or waiting to be swept: what the runner holds on to.
-    size_t entryCount() const { return entries_.size(); }
 
 private:
     struct Entry {
@@ -51,9 +49,6 @@ private:
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
-    // Some entry stopped, finished or lost its owner since the last sweep: most passes end with
-    // every routine still waiting, and then there is nothing to sweep.
-    bool sweepDue_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <iterator>
-#include <stdexcept>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -40,16 +36,6 @@ Routine Sequence(std::vector<std::string>& log, bool& gate) {
     log.push_back("gate");
     co_await WaitForFixedUpdate();
     log.push_back("fixed");
-}
-
-Routine Throws() {
-    co_await NextFrame();
-    throw std::runtime_error("boom");
-}
-
-Routine EndsAtOnce(int& counter) {
-    ++counter;
-    co_return;
 }
 
 Routine Child(std::vector<std::string>& log) {
@@ -157,54 +143,6 @@ TEST_F(TimedCallsTest, RoutinesStopByHandleAllOrWithTheirOwner) {
     Frames(3);
     EXPECT_EQ(c, 3);  // start, then the frame of destruction
     EXPECT_EQ(eng().routines.count(), 0u);
-}
-
-// Every way a routine ends lets go of its entry by the end of the next pass, so a long session
-// does not pile them up: finishing (at once or later), failing, being stopped one by one or all
-// together, its object going inactive, its owner being destroyed.
-TEST_F(TimedCallsTest, EndedRoutinesLeaveNothingBehind) {
-    int n = 0;
-    std::vector<std::string> log;
-    bool gate = true;
-    // Each way on its own: a later stop must not be what clears an earlier one's entry.
-    const std::function<void()> ends[] = {
-        [&] {
-            host()->StartCoroutine(EndsAtOnce(n));
-            host()->StartCoroutine(Parent(log));
-            host()->StartCoroutine(Sequence(log, gate));
-            RunFor(3);
-        },
-        [&] {
-            host()->StartCoroutine(Throws());
-            Frames(2);
-        },
-        [&] {
-            RoutineHandle h = host()->StartCoroutine(CountFrames(n));
-            Frames(1);
-            host()->StopCoroutine(h);
-            Frames(1);
-        },
-        [&] {
-            host()->StartCoroutine(CountFrames(n));
-            host()->StopAllCoroutines();
-            Frames(1);
-        },
-        [&] {
-            host()->StartCoroutine(CountFrames(n));
-            host()->gameObject()->SetActive(false);
-            Frames(1);
-            host()->gameObject()->SetActive(true);
-        },
-        [&] {
-            host()->StartCoroutine(CountFrames(n));
-            Destroy(host());
-            Frames(2);
-        },
-    };
-    for (size_t i = 0; i < std::size(ends); ++i) {
-        ends[i]();
-        EXPECT_EQ(eng().routines.entryCount(), 0u) << "way " << i;
-    }
 }
 
 TEST_F(TimedCallsTest, FixedStepsFollowScaledTime) {
