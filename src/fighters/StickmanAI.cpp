@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "fighters/BotTuning.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanAIRules.h"
@@ -23,6 +24,16 @@ using namespace engine;
 namespace ai = airules;
 
 namespace {
+// Most arenas hold nothing tagged so. The danger probe covers the whole arena and meets every
+// limb on the way, so a glance over the colliders first spares it where it cannot find one.
+bool AnyColliderTagged(std::string_view tag) {
+    PhysicsWorld* world = PhysicsWorld::current();
+    if (!world) return false;
+    for (const Collider* c : world->colliders())
+        if (c->gameObject()->CompareTag(tag)) return true;
+    return false;
+}
+
 bool Shown(const Ref<GameObject>& marker) { return marker && marker->activeSelf(); }
 void Show(const Ref<GameObject>& marker, bool on) {
     if (marker) marker->SetActive(on);
@@ -231,8 +242,9 @@ void StickmanAI::DecideNextMove() {
     Weapon* weapon = nullptr;
     bool sleeping = !readyAttack;
     if (!sleeping && enemyAlive) {
-        danger = Physics::OverlapSphereFirst(s->torso->position(), checkDangerRange,
-                                             [](Collider* c) { return c->CompareTag("Damage"); });
+        if (AnyColliderTagged("Damage"))
+            danger = Physics::OverlapSphereFirst(s->torso->position(), checkDangerRange,
+                                                 [](Collider* c) { return c->CompareTag("Damage"); });
         if (!danger && !HeldWeapon()) {
             std::vector<Weapon*> weapons;
             for (Weapon* w : Weapon::All())

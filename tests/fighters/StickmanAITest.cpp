@@ -37,6 +37,19 @@ TEST_F(StickmanAITest, AnUnarmedBotFetchesTheNearestFreeWeaponFirst) {
     EXPECT_EQ(ai->targetMovement.get(), player->torso.get());  // armed: off to the fight
 }
 
+// Spikes in range turn a hunting bot to evade them: only once they are tagged "Damage", as a
+// log let go is, and never while the arena holds nothing tagged so.
+TEST_F(StickmanAITest, SpikesInRangeAreEvadedOnceTaggedAsDamage) {
+    Stickman* player = Fighter(-14, 0, 1000);
+    Stickman* bot = Fighter(6, 1);
+    GameObject* spikes = Block("spikes", {0, 0.2f, 0}, {2, 0.4f, 1}, "Untagged");
+    StickmanAI* ai = StickmanAI::AddTo(bot, player, 3, true);
+    EXPECT_FALSE(RunUntil(3, [&] { return ai->moveState == AI_MOVEMENT_STATE::EVADE; }));
+    spikes->tag = "Damage";
+    ASSERT_TRUE(RunUntil(3, [&] { return ai->moveState == AI_MOVEMENT_STATE::EVADE; }));
+    EXPECT_EQ(ai->targetMovement.get(), spikes->transform());
+}
+
 TEST_F(StickmanAITest, AReadyBotWalksToAnIdlePlayerAndHurtsItWithinAMinute) {
     for (int difficulty : {0, 3}) {
         Stickman* player = Fighter(-15, 0);

@@ -69,6 +69,7 @@ public:
     // Bodies Box2D has not put to sleep.
     size_t awakeBodyCount() const;
     size_t colliderCount() const { return colliders_.size(); }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
     size_t jointCount() const { return joints_.size(); }
     // Bodies that ask to be swept when fast, and how many steps did sweep.
     size_t sweptBodyCount() const { return swept_.size(); }
