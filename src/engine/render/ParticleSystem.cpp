@@ -57,6 +57,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+    // A burst that has faded waits for its object to go: nothing to move, nothing to emit.
+    // Most systems in a brawl are such.
+    if (particles_.empty() && (!playing_ || rateOverTime <= 0)) return;
     float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (dt <= 0) return;
     if (playing_ && rateOverTime > 0) {
