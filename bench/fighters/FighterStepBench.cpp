@@ -18,7 +18,7 @@
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 #include "fighters/StickmanMovement.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/KeyValueStore.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 #include "gameplay/AutoPlay.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GameplayScene.h"

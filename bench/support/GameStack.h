@@ -19,7 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UISystem.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 
 namespace bench {
 

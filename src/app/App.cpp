@@ -43,7 +43,7 @@
 #include "engine/ui/UICommands.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/FighterLayers.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 #include "services/ServiceOptions.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Window.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 
 namespace app {
 using namespace engine;

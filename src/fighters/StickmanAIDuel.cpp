@@ -14,7 +14,7 @@
 #include "fighters/Stickman.h"
 #include "fighters/StickmanAI.h"
 #include "fighters/StickmanBuilder.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 #include "fighters/StickmanHolder.h"
 #include "fighters/StickmanMovement.h"
 #include "fighters/WeaponBuilder.h"

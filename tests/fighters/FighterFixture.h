@@ -19,7 +19,7 @@
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 #include "fighters/StickmanMaintainHeight.h"
 #include "fighters/StickmanMovement.h"
 

@@ -16,7 +16,7 @@
 #include "fighters/FighterTemplate.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanBuilder.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 #include "fighters/WeaponLibrary.h"
 
 namespace weapontest {

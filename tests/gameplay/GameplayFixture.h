@@ -13,7 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "fighters/StickmanGravity.h"
+#include "fighters/FighterPhysics.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LayoutLibrary.h"

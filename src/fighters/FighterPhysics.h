@@ -7,7 +7,7 @@
 // The solver's iterations a step. Six velocity passes hold every limb joint within a few hundredths
 // of a unit in a brawl, as eight do, for a twentieth less of the frame. Three position passes are
 // needed: with two, fighters land and stand differently enough that the autoplayer loses the
-// swinging-log level twice as often.
+// swinging-log level two to three times as often.
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 
