@@ -130,7 +130,10 @@ void Engine::Frame(float frameDelta, double realDelta) {
     ProcessDestroys();
     std::string next = sceneManager.TakeDueLoad();
     if (!next.empty()) SwitchScene(next);
-    CompactComponents();
+    // Empty slots cost the passes almost nothing, and compacting walks the whole registry: wait
+    // until a quarter of it is empty, so a brawl's stream of short-lived effects costs per effect,
+    // not per frame times the scene.
+    if (deadComponents_ * 4 >= components_.size()) CompactComponents();
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->EndFrame();
     frameStats.EndFrame();
 }

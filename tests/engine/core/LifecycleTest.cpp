@@ -89,6 +89,49 @@ TEST_F(LifecycleTest, PassesKeepCreationOrderThroughDeathsAndBirths) {
                                                    "c.LateUpdate", "d.LateUpdate"}));
 }
 
+// The registry closes the holes of the dead only now and then. Between and after those moments
+// the passes and the lookups keep creation order, and newcomers come last.
+TEST_F(LifecycleTest, CreationOrderHoldsWhileTheRegistryFillsWithHolesAndCompacts) {
+    std::vector<GameObject*> shortLived;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        AddRecorder(GameObject::Create("keep"), "k" + std::to_string(i));
+        expected.push_back("k" + std::to_string(i));
+        for (int j = 0; j < 3; ++j) {
+            GameObject* go = GameObject::Create("brief");
+            AddRecorder(go, "x");
+            shortLived.push_back(go);
+        }
+    }
+    auto seen = [] {
+        std::vector<std::string> u;
+        for (const auto& call : gCalls)
+            if (call.ends_with(".Update") && !call.starts_with("x.")) u.push_back(call.substr(0, call.size() - 7));
+        return u;
+    };
+    auto found = [this] {
+        std::vector<std::string> u;
+        for (Recorder* r : eng().FindObjectsOfType<Recorder>())
+            if (r->tag != "x") u.push_back(r->tag);
+        return u;
+    };
+    // A few deaths a frame: some frames end with holes left, some with the registry compacted.
+    for (size_t frame = 0; !shortLived.empty(); ++frame) {
+        for (int k = 0; k < 5 && !shortLived.empty(); ++k) {
+            Destroy(shortLived.back());
+            shortLived.pop_back();
+        }
+        std::string born = "n" + std::to_string(frame);
+        AddRecorder(GameObject::Create("new"), born);
+        gCalls.clear();
+        Frames(1);
+        expected.push_back(born);
+        EXPECT_EQ(seen(), expected) << "frame " << frame;
+        EXPECT_EQ(found(), expected) << "frame " << frame;
+    }
+    EXPECT_EQ(eng().FindObjectsOfType<Recorder>().size(), expected.size());
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
     GameObject* go = GameObject::CreateInactive("template");
     AddRecorder(go, "r");
