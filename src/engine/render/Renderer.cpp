@@ -6,12 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/DrawSourceList.h"
 
 namespace engine {
 namespace {
 Renderer* gInstance = nullptr;
-std::vector<DrawSource*>& Sources() {
-    static std::vector<DrawSource*> sources;
+DrawSourceList& Sources() {
+    static DrawSourceList sources;
     return sources;
 }
 }  // namespace
@@ -30,12 +31,9 @@ bool Renderer::drawing() { return gInstance && gInstance->backend_->draws(); }
 
 bool Renderer::collecting() { return drawing() && (!gInstance->lazy_ || gInstance->capturing_); }
 
-void Renderer::AddSource(DrawSource* source) {
-    auto& all = Sources();
-    if (std::find(all.begin(), all.end(), source) == all.end()) all.push_back(source);
-}
+void Renderer::AddSource(DrawSource* source) { Sources().Add(source); }
 
-void Renderer::RemoveSource(DrawSource* source) { std::erase(Sources(), source); }
+void Renderer::RemoveSource(DrawSource* source) { Sources().Remove(source); }
 
 CameraView Renderer::view() const {
     if (Camera* cam = Camera::main()) return cam->View(width(), height());
@@ -62,14 +60,11 @@ void Renderer::Draw() {
 }
 
 void Renderer::EmitSources() {
-    // Sources may add or remove sources while emitting; walk a copy.
-    std::vector<DrawSource*> sources = Sources();
-    for (DrawSource* s : sources) {
-        if (std::find(Sources().begin(), Sources().end(), s) == Sources().end()) continue;
+    Sources().ForEach([this](DrawSource* s) {
         list_.SetSpace(DrawSpace::World);
         list_.SetOrder(0);
         s->EmitDraw(list_);
-    }
+    });
 }
 
 void Renderer::CatchUp() {
