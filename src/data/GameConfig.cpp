@@ -42,7 +42,16 @@ void GameConfig::SetMusic(float volume) {
     OnChangeMusic.Invoke(volume);
 }
 
-bool GameConfig::Particles() const { return Store().GetInt("Particles", 1) == 1; }
+bool GameConfig::Particles() const {
+    // Asked on every hit effect: read the store again only after something was written to it.
+    auto& store = Store();
+    if (particlesRead_ != store.generation() || !particlesKnown_) {
+        particles_ = store.GetInt("Particles", 1) == 1;
+        particlesRead_ = store.generation();
+        particlesKnown_ = true;
+    }
+    return particles_;
+}
 void GameConfig::SetParticles(bool on) { Store().SetInt("Particles", on ? 1 : 0); }
 int GameConfig::Control() const { return Store().GetInt("Control", 1); }
 void GameConfig::SetControl(int style) { Store().SetInt("Control", style); }

@@ -48,6 +48,9 @@ public:
 
 private:
     static engine::Ref<GameConfig>& Instance();
+    mutable bool particles_ = true;
+    mutable bool particlesKnown_ = false;
+    mutable unsigned long long particlesRead_ = 0;  // the store's generation when read
 };
 
 }  // namespace data

@@ -55,6 +55,7 @@ bool KeyValueStore::Fail(OpenFailure& failure, int code, std::string message) {
 }
 
 bool KeyValueStore::OpenFile(const fs::path& file, OpenFailure& failure) {
+    ++generation_;
     int rc = sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(failure, rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
@@ -181,6 +182,7 @@ void KeyValueStore::Finalize() {
 }
 
 void KeyValueStore::Close() {
+    ++generation_;
     Finalize();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -248,6 +250,7 @@ std::optional<StoreKind> KeyValueStore::KindOf(const std::string& key) {
 
 bool KeyValueStore::Write(const std::string& key, StoreKind kind, long long i, double f, const std::string* text) {
     EnsureOpen();
+    ++generation_;
     sqlite3_stmt* st = upsert_;
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -272,6 +275,7 @@ bool KeyValueStore::SetString(const std::string& key, const std::string& value) 
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
     EnsureOpen();
+    ++generation_;
     sqlite3_reset(remove_);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bool ok = sqlite3_step(remove_) == SQLITE_DONE;
@@ -282,6 +286,7 @@ bool KeyValueStore::DeleteKey(const std::string& key) {
 
 bool KeyValueStore::DeleteAll() {
     EnsureOpen();
+    ++generation_;
     bool ok = sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) Log::Error("clearing the save failed: ", sqlite3_errmsg(db_));
     return ok;

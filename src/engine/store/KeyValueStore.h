@@ -52,6 +52,9 @@ public:
     bool DeleteAll();
     std::optional<StoreKind> KindOf(const std::string& key);
     std::vector<std::string> Keys();
+    // Changes with every write, delete, open and close through this store, so a caller that
+    // reads one value often may keep it until the number moves.
+    unsigned long long generation() const { return generation_; }
 
 private:
     struct OpenFailure {
@@ -75,6 +78,7 @@ private:
     std::filesystem::path movedAside_;
     std::string unusableReason_;
     int busyTimeoutMs_ = 3000;
+    unsigned long long generation_ = 0;
 };
 
 }  // namespace engine
