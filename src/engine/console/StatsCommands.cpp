@@ -37,6 +37,9 @@ nlohmann::json FrameStatsJson(Engine& engine) {
             {"joints", joints},
             {"objects", objects},
             {"components", engine.componentCount()},
+            {"passes", {{"fixedUpdate", engine.passSizes().fixedUpdate},
+                        {"update", engine.passSizes().update},
+                        {"lateUpdate", engine.passSizes().lateUpdate}}},
             {"rssMiB", Mib(FrameStats::ResidentBytes())},
             {"peakRssMiB", Mib(FrameStats::PeakResidentBytes())}};
 }

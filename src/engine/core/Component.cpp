@@ -12,6 +12,8 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled)
+        if (Engine* e = Engine::currentOrNull()) e->WakeHooks(this);
     if (!owner_ || !owner_->activeInHierarchy() || destroyRequested_) return;
     if (enabled && !enabledCalled_) {
         if (!awoken_) {

@@ -3,6 +3,7 @@
 // Awake (created), OnEnable, Start (before its first frame), FixedUpdate (every physics step),
 // Update (every frame), LateUpdate (after every frame), OnDisable, OnDestroy; plus the contact
 // and trigger calls, delivered after the physics step.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -76,6 +77,7 @@ private:
     bool noFixedUpdate_ = false;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    uint8_t parkedHooks_ = 0;  // the frame passes it was taken out of while it could not run
     size_t registryIndex_ = 0;
 };
 

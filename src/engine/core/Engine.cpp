@@ -138,25 +138,68 @@ void Engine::Frame(float frameDelta, double realDelta) {
     frameStats.EndFrame();
 }
 
+namespace {
+// Puts a slot into a sorted list of slots unless it is there already.
+void InsertSlot(std::vector<uint32_t>& slots, uint32_t slot) {
+    auto at = std::lower_bound(slots.begin(), slots.end(), slot);
+    if (at == slots.end() || *at != slot) slots.insert(at, slot);
+}
+}  // namespace
+
+inline bool Engine::Idle(const Component* c) {
+    return !c->enabled_ || !c->owner_ || !c->owner_->activeInHierarchy_ || c->destroyRequested_;
+}
+
 template <typename Call>
 void Engine::RunHook(Hook hook, bool Component::*missing, const char* name, Call call) {
     std::vector<uint32_t>& slots = hookSlots_[hook];
+    HookPass& pass = hookPasses_[hook];
+    const uint8_t bit = static_cast<uint8_t>(1u << hook);
     // Components made during the pass wait for the next one. Slots whose component is gone or
-    // has no such hook are dropped on the way, keeping the order of the rest.
-    size_t n = slots.size(), kept = 0;
-    for (size_t i = 0; i < n; ++i) {
-        uint32_t slot = slots[i];
+    // has no such hook are dropped on the way, and those of disabled components or inactive
+    // objects are parked until they wake (WakeHooks); the rest keep their order. Components
+    // woken during the pass further down the order still run in it, as if they had stayed.
+    const size_t n = slots.size();
+    pass.kept.clear();
+    pass.running = true;
+    size_t i = 0, j = 0;
+    while (i < n || j < pass.ahead.size()) {
+        bool fromAhead = j < pass.ahead.size() && (i >= n || pass.ahead[j] < slots[i]);
+        uint32_t slot = fromAhead ? pass.ahead[j++] : slots[i++];
+        pass.at = slot;
         Component* c = components_[slot];
-        bool keep = c && !(c->*missing);
-        if (keep && Runs(c)) {
+        if (!c || c->*missing) continue;
+        if (Idle(c)) {
+            c->parkedHooks_ |= bit;
+            continue;
+        }
+        if (Runs(c)) {
             Guarded(c, name, [c, &call] { call(c); });
             // A component destroyed by its own call left its slot empty: do not read it.
             Component* after = components_[slot];
-            keep = after && !(after->*missing);
+            if (!after || after->*missing) continue;
         }
-        if (keep) slots[kept++] = slot;
+        pass.kept.push_back(slot);
     }
-    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(kept), slots.begin() + static_cast<std::ptrdiff_t>(n));
+    pass.running = false;
+    pass.kept.insert(pass.kept.end(), slots.begin() + static_cast<std::ptrdiff_t>(n), slots.end());
+    slots.swap(pass.kept);
+    pass.ahead.clear();
+    for (uint32_t slot : pass.behind) InsertSlot(slots, slot);
+    pass.behind.clear();
+}
+
+void Engine::WakeHooks(Component* c) {
+    if (!c || c->parkedHooks_ == 0) return;
+    auto slot = static_cast<uint32_t>(c->registryIndex_);
+    for (int h = 0; h < kHookCount; ++h) {
+        const uint8_t bit = static_cast<uint8_t>(1u << h);
+        if (!(c->parkedHooks_ & bit)) continue;
+        HookPass& pass = hookPasses_[h];
+        if (!pass.running) InsertSlot(hookSlots_[h], slot);
+        else InsertSlot(slot > pass.at ? pass.ahead : pass.behind, slot);
+    }
+    c->parkedHooks_ = 0;
 }
 
 void Engine::RunDrawPhase() {

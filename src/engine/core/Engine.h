@@ -72,6 +72,9 @@ public:
     // Registry hooks used by GameObject and Component.
     void RegisterComponent(Component* c);
     void QueueStart(Component* c);
+    // A component that may run again (enabled, or its object became active) returns to the
+    // frame passes it was parked out of.
+    void WakeHooks(Component* c);
     void QueueDestroy(GameObject* obj, float delay);
     void QueueDestroy(Component* c, float delay);
     void DestroyImmediate(GameObject* obj);
@@ -79,6 +82,14 @@ public:
     void MoveToPersistent(GameObject* obj);
     void MoveToScene(GameObject* obj, Scene* scene);
     size_t componentCount() const { return components_.size() - deadComponents_; }
+    // How many components each frame pass walks (fixed update, update, late update): those that
+    // have the hook or have not run yet.
+    struct PassSizes {
+        size_t fixedUpdate, update, lateUpdate;
+    };
+    PassSizes passSizes() const {
+        return {hookSlots_[kFixedUpdateHook].size(), hookSlots_[kUpdateHook].size(), hookSlots_[kLateUpdateHook].size()};
+    }
 
     // Every component alive, in creation order, for lookups like "find the object of type".
     template <typename T> std::vector<T*> FindObjectsOfType() const {
@@ -119,6 +130,16 @@ private:
     std::vector<uint32_t> hookSlots_[kHookCount];
     std::vector<uint32_t> compactedSlot_;  // scratch: where each slot went when compacting
     template <typename Call> void RunHook(Hook hook, bool Component::*missing, const char* name, Call call);
+    // Disabled, on an inactive object, or going: it cannot run until woken.
+    static bool Idle(const Component* c);
+    struct HookPass {
+        bool running = false;
+        uint32_t at = 0;               // the slot being visited
+        std::vector<uint32_t> ahead;   // woken during the pass, still to come in it (sorted)
+        std::vector<uint32_t> behind;  // woken during the pass, behind it: back after it
+        std::vector<uint32_t> kept;    // the list being rebuilt
+    };
+    HookPass hookPasses_[kHookCount];
     size_t deadComponents_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     struct DestroyRequest {

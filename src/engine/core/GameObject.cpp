@@ -33,7 +33,11 @@ GameObject* GameObject::CreateInactive(std::string name, Transform* parent) {
 
 void GameObject::RefreshActiveCache() {
     Transform* p = transform_.parent();
+    bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (activeInHierarchy_ && !was)
+        if (Engine* e = Engine::currentOrNull())
+            for (auto& c : components_) e->WakeHooks(c.get());
     for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveCache();
 }
 

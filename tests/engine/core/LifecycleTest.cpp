@@ -132,6 +132,77 @@ TEST_F(LifecycleTest, CreationOrderHoldsWhileTheRegistryFillsWithHolesAndCompact
     EXPECT_EQ(eng().FindObjectsOfType<Recorder>().size(), expected.size());
 }
 
+namespace {
+// Activates its target in its own Update of the given frame (counting from 1).
+class Activator : public Recorder {
+public:
+    Activator(std::string t, int at) : Recorder(std::move(t)), atUpdate(at) {}
+    GameObject* target = nullptr;
+    int atUpdate;
+    int updates = 0;
+    void Update() override {
+        Recorder::Update();
+        if (++updates == atUpdate) target->SetActive(true);
+    }
+};
+
+std::vector<std::string> CallsEndingWith(const std::string& hook) {
+    std::vector<std::string> out;
+    for (const auto& call : gCalls)
+        if (call.ends_with(hook)) out.push_back(call.substr(0, call.size() - hook.size()));
+    return out;
+}
+}  // namespace
+
+// Components that cannot run (inactive object, disabled) leave the passes and come back in their
+// place by creation order. One woken during a pass runs in it when its place is still ahead,
+// as it would had it never left.
+TEST_F(LifecycleTest, ComponentsThatCouldNotRunComeBackInTheirPlace) {
+    auto* p = GameObject::Create("p")->AddComponent<Activator>("p", 3);
+    GameObject* xo = GameObject::Create("x");
+    Recorder* x = AddRecorder(xo, "x");
+    GameObject* yo = GameObject::Create("y");
+    AddRecorder(yo, "y");
+    auto* q = GameObject::Create("q")->AddComponent<Activator>("q", 3);
+    p->target = yo;  // ahead of p: runs in the pass that wakes it
+    q->target = xo;  // behind q: waits for the next pass
+    Frames(1);
+    xo->SetActive(false);
+    yo->SetActive(false);
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(CallsEndingWith(".Update"), (std::vector<std::string>{"p", "q"}));
+    gCalls.clear();
+    Frames(1);  // p and q's third Update wakes y and x
+    EXPECT_EQ(CallsEndingWith(".Update"), (std::vector<std::string>{"p", "y", "q"}));
+    EXPECT_EQ(CallsEndingWith(".LateUpdate"), (std::vector<std::string>{"p", "x", "y", "q"}));
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(CallsEndingWith(".FixedUpdate"), (std::vector<std::string>{"p", "x", "y", "q"}));
+    EXPECT_EQ(CallsEndingWith(".Update"), (std::vector<std::string>{"p", "x", "y", "q"}));
+
+    // Disabled and enabled again, between frames.
+    x->SetEnabled(false);
+    Frames(1);
+    x->SetEnabled(true);
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(CallsEndingWith(".Update"), (std::vector<std::string>{"p", "x", "y", "q"}));
+
+    // Put under an inactive parent and taken out again: re-parenting alone changes its activity.
+    GameObject* shelf = GameObject::Create("shelf");
+    shelf->SetActive(false);
+    GameObject* zo = GameObject::Create("z");
+    AddRecorder(zo, "z");
+    Frames(1);
+    zo->transform()->SetParent(shelf->transform());
+    Frames(2);
+    zo->transform()->SetParent(nullptr);
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(CallsEndingWith(".Update"), (std::vector<std::string>{"p", "x", "y", "q", "z"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
     GameObject* go = GameObject::CreateInactive("template");
     AddRecorder(go, "r");
