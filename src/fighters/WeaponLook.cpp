@@ -50,7 +50,7 @@ engine::ParticleSystem* AddParticles(engine::GameObject* obj, const ParticleBurs
     ps->spreadAngle = b.spread;
     ps->gravity = b.gravity;
     ps->damping = b.damping;
-    ps->rateOverTime = b.rate;
+    ps->SetRateOverTime(b.rate);
     ps->sortingOrder = order;
     return ps;
 }

@@ -29,6 +29,12 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::WakeUp() {
+    if (!resting_) return;
+    resting_ = false;
+    if (Engine* e = Engine::currentOrNull()) e->WakeHooks(this);
+}
+
 void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {
     Engine& e = Engine::current();
     scheduledCalls_ = true;

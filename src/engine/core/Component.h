@@ -28,6 +28,11 @@ public:
     bool isActiveAndEnabled() const;
     bool destroyRequested() const { return destroyRequested_; }
     bool started() const { return started_; }
+    // A component with nothing to do until something calls on it (a faded effect) leaves the
+    // frame passes; WakeUp brings it back in its place.
+    void Rest() { resting_ = true; }
+    void WakeUp();
+    bool resting() const { return resting_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -77,6 +82,7 @@ private:
     bool noFixedUpdate_ = false;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    bool resting_ = false;
     uint8_t parkedHooks_ = 0;  // the frame passes it was taken out of while it could not run
     size_t registryIndex_ = 0;
 };

@@ -147,7 +147,7 @@ void InsertSlot(std::vector<uint32_t>& slots, uint32_t slot) {
 }  // namespace
 
 inline bool Engine::Idle(const Component* c) {
-    return !c->enabled_ || !c->owner_ || !c->owner_->activeInHierarchy_ || c->destroyRequested_;
+    return !c->enabled_ || !c->owner_ || !c->owner_->activeInHierarchy_ || c->destroyRequested_ || c->resting_;
 }
 
 template <typename Call>

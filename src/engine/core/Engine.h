@@ -130,7 +130,7 @@ private:
     std::vector<uint32_t> hookSlots_[kHookCount];
     std::vector<uint32_t> compactedSlot_;  // scratch: where each slot went when compacting
     template <typename Call> void RunHook(Hook hook, bool Component::*missing, const char* name, Call call);
-    // Disabled, on an inactive object, or going: it cannot run until woken.
+    // Disabled, on an inactive object, resting or going: it cannot run until woken.
     static bool Idle(const Component* c);
     struct HookPass {
         bool running = false;

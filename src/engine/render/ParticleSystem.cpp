@@ -23,7 +23,13 @@ void ParticleSystem::Start() {
     if (playOnAwake) Play();
 }
 
+void ParticleSystem::SetRateOverTime(float perSecond) {
+    rateOverTime_ = perSecond;
+    if (perSecond > 0) WakeUp();
+}
+
 void ParticleSystem::Play() {
+    WakeUp();
     playing_ = true;
     if (burstOnPlay > 0) Emit(burstOnPlay);
 }
@@ -35,6 +41,7 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
+    WakeUp();
     Affine2D m = transform()->LocalToWorld();
     Vector2 origin{m.tx, m.ty};
     Vector2 up = m.ApplyVector({0, 1}).normalized();
@@ -58,12 +65,15 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Update() {
     // A burst that has faded waits for its object to go: nothing to move, nothing to emit.
-    // Most systems in a brawl are such.
-    if (particles_.empty() && (!playing_ || rateOverTime <= 0)) return;
+    // Most systems in a brawl are such, so it leaves the frame passes until played again.
+    if (particles_.empty() && (!playing_ || rateOverTime_ <= 0)) {
+        Rest();
+        return;
+    }
     float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (dt <= 0) return;
-    if (playing_ && rateOverTime > 0) {
-        emitDebt_ += rateOverTime * dt;
+    if (playing_ && rateOverTime_ > 0) {
+        emitDebt_ += rateOverTime_ * dt;
         int n = int(emitDebt_);
         emitDebt_ -= n;
         if (n > 0) Emit(n);

@@ -30,8 +30,6 @@ public:
     bool fade = true;
     std::string sprite = "particle";  // empty: plain squares
     int maxParticles = 1000;
-    // Steady emission while playing.
-    float rateOverTime = 0;         // particles per second
     bool playOnAwake = false;
     int burstOnPlay = 0;            // particles emitted at once when Play starts
     bool useUnscaledTime = false;
@@ -41,6 +39,9 @@ public:
     float floorY = -1e9f;
     float restLifetime = 2;
 
+    // Steady emission while playing, in particles per second.
+    float rateOverTime() const { return rateOverTime_; }
+    void SetRateOverTime(float perSecond);
     void Emit(int count);
     void Play();
     void Stop(bool clear = false);
@@ -68,6 +69,7 @@ private:
     std::vector<Particle> particles_;
     std::vector<ParticleQuad> quads_;
     bool playing_ = false;
+    float rateOverTime_ = 0;
     float emitDebt_ = 0;
 };
 

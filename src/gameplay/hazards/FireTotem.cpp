@@ -36,7 +36,7 @@ void FireTotem::Update() {
     engine::Color c = engine::Color::Lerp(glowDim, glowLit, std::max(f, pulse));
     for (auto& g : glow)
         if (g) g->color = c;
-    if (embers) embers->rateOverTime = emberRate * f;
+    if (embers) embers->SetRateOverTime(emberRate * f);
     if (danger && danger->enabled() != (f > 0.5f)) danger->SetEnabled(f > 0.5f);
 }
 

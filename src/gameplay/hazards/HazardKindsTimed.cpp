@@ -108,7 +108,7 @@ void BuildFireTotem(GameObject* root, const FireTotemDef& d) {
     embers->startSize = 0.22f;
     embers->endSize = 0.02f;
     embers->sortingOrder = art::kFront + 3;
-    embers->rateOverTime = 0;
+    embers->SetRateOverTime(0);
     embers->playOnAwake = true;
     totem->embers = embers;
 }
@@ -153,7 +153,7 @@ void BuildLaser(GameObject* root, const LaserDef& d) {
     sparks->startColor = art::Hex("#ffd0c0");
     sparks->startColor2 = art::Hex("#ff3030");
     sparks->randomBetweenColors = true;
-    sparks->rateOverTime = 25;
+    sparks->SetRateOverTime(25);
     sparks->startLifetime = 0.3f;
     sparks->startSpeedMin = 2;
     sparks->startSpeedMax = 5;
