@@ -56,6 +56,12 @@ private:
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The cosine and sine of the last rotation asked for: a limb turns once a physics step, and
+    // its pose and its children's are asked for many times in between.
+    struct TurnMemo {
+        float degrees = 0, cos = 1, sin = 0;
+    };
+    mutable TurnMemo turn_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,14 @@ TEST(TransformTest, WorldPoseFollowsTheParentChain) {
     EXPECT_NEAR(p.x, 10, 1e-5);
     EXPECT_NEAR(p.y, 2, 1e-5);
     EXPECT_NEAR(child->transform()->rotation(), 90, 1e-4);
+    // Turned between two reads, and back: each read follows the rotation of the moment.
+    for (float turn : {180.0f, -90.0f, 90.0f}) {
+        parent->transform()->localRotation = turn;
+        float r = turn * kDeg2Rad;
+        Vector3 q = child->transform()->position();
+        EXPECT_NEAR(q.x, 10 + 2 * std::cos(r), 1e-5) << turn;
+        EXPECT_NEAR(q.y, 2 * std::sin(r), 1e-5) << turn;
+    }
     child->transform()->SetPosition({0, 0, 0});
     EXPECT_NEAR(child->transform()->localPosition.x, 0, 1e-5);
     EXPECT_NEAR(child->transform()->localPosition.y, 5, 1e-5);
