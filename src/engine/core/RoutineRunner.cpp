@@ -20,6 +20,8 @@ void RoutineRunner::Clear() {
     for (auto& e : entries_) DestroyStack(e);
     entries_.clear();
     byOwner_.clear();
+    ended_.clear();
+    tombstones_ = 0;
 }
 
 size_t RoutineRunner::count() const {
@@ -36,6 +38,7 @@ RoutineRunner::Entry* RoutineRunner::Find(uint64_t id) {
 
 void RoutineRunner::MarkStopped(Entry& e) {
     if (e.stopped) return;
+    if (!e.stack.empty()) Ended(e);  // an empty stack ended already
     e.stopped = true;
     // Outside a pass the routine's frame goes now, as its locals expect; the entry itself is
     // swept after the next pass, so stopping many routines stays linear.
@@ -92,11 +95,13 @@ void RoutineRunner::Advance(Entry& e) {
             catch (const std::exception& ex) { Log::Error("routine failed: ", ex.what()); }
             catch (...) { Log::Error("routine failed"); }
             cur->stopped = true;
+            Ended(*cur);
             break;
         }
         if (top.done()) {
             top.destroy();
             cur->stack.pop_back();
+            if (cur->stack.empty()) Ended(*cur);
             continue;  // resume the routine that awaited it right away
         }
         auto& p = top.promise();
@@ -125,18 +130,33 @@ bool RoutineRunner::Due(const Entry& e, bool fixedPass) const {
     return false;
 }
 
+void RoutineRunner::Retire(Entry& e) {
+    DestroyStack(e);
+    e.stopped = true;
+    auto it = byOwner_.find(e.ownerKey);
+    if (it != byOwner_.end()) {
+        std::erase(it->second, e.id);
+        if (it->second.empty()) byOwner_.erase(it);
+    }
+}
+
 void RoutineRunner::Sweep() {
+    for (uint64_t id : ended_) {
+        Entry* e = Find(id);
+        if (!e || (e->stopped && e->stack.empty() && e->ownerKey == nullptr)) continue;
+        Retire(*e);
+        e->ownerKey = nullptr;  // retired: a tombstone
+        ++tombstones_;
+    }
+    ended_.clear();
+    if (tombstones_ == 0 || tombstones_ * 4 < entries_.size()) return;
+    // Also takes entries whose owner went without stopping them.
     std::erase_if(entries_, [this](Entry& e) {
-        bool dead = e.stopped || e.stack.empty() || !e.owner;
-        if (!dead) return false;
-        DestroyStack(e);
-        auto it = byOwner_.find(e.ownerKey);
-        if (it != byOwner_.end()) {
-            std::erase(it->second, e.id);
-            if (it->second.empty()) byOwner_.erase(it);
-        }
+        if (!Dead(e)) return false;
+        if (e.ownerKey) Retire(e);
         return true;
     });
+    tombstones_ = 0;
 }
 
 void RoutineRunner::RunFrame() {

@@ -41,12 +41,20 @@ private:
     // Resumes the top of the stack until it waits on something not yet due.
     void Advance(Entry& e);
     bool Due(const Entry& e, bool fixedPass) const;
+    // After a pass: the routines that ended in it let go of their frames and their owners' lists.
+    // Their entries stay as tombstones until a quarter of the list is such, and then go at once,
+    // so a pass costs what ended in it, not the whole list.
     void Sweep();
+    void Retire(Entry& e);
+    void Ended(const Entry& e) { ended_.push_back(e.id); }
+    static bool Dead(const Entry& e) { return e.stopped || e.stack.empty() || !e.owner; }
     static void DestroyStack(Entry& e);
 
     std::vector<Entry> entries_;
     // Ids of the routines each owner started, so stopping an owner's routines skips the others.
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
+    std::vector<uint64_t> ended_;  // ids of the routines that ended since the last sweep
+    size_t tombstones_ = 0;        // retired entries still in entries_
     uint64_t nextId_ = 1;
     int depth_ = 0;
 };

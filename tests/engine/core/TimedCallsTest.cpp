@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
@@ -143,6 +144,60 @@ TEST_F(TimedCallsTest, RoutinesStopByHandleAllOrWithTheirOwner) {
     Frames(3);
     EXPECT_EQ(c, 3);  // start, then the frame of destruction
     EXPECT_EQ(eng().routines.count(), 0u);
+}
+
+namespace {
+// Notes when the routine's frame (and so this local) is destroyed.
+struct Goes {
+    std::vector<std::string>* log;
+    std::string name;
+    ~Goes() { log->push_back(name + " gone"); }
+};
+
+// Counts frames for `frames` frames, or stops `victim` in its first resume when one is given.
+Routine Lives(std::vector<std::string>& log, std::string name, int frames, int& resumes, RoutineRunner* runner = nullptr,
+              RoutineHandle* victim = nullptr) {
+    Goes g{&log, name};
+    if (runner && victim) runner->Stop(*victim);
+    for (int i = 0; i < frames; ++i) {
+        ++resumes;
+        co_await NextFrame();
+    }
+}
+}  // namespace
+
+// Many short routines end among long ones, pass after pass: each frame goes in the pass it ended
+// (or was stopped) in, while the long ones keep running in the order they started.
+TEST_F(TimedCallsTest, RoutinesThatEndLetGoOfTheirFramesInThePassTheyEnded) {
+    std::vector<std::string> log;
+    std::vector<int> resumes(40, 0);
+    for (int i = 0; i < 40; ++i)
+        host()->StartCoroutine(Lives(log, "r" + std::to_string(i), i % 4 == 0 ? 1000 : 1 + i % 7, resumes[i]));
+    for (int frame = 1; frame <= 8; ++frame) {
+        log.clear();
+        Frames(1);
+        for (int i = 0; i < 40; ++i) {
+            int length = i % 4 == 0 ? 1000 : 1 + i % 7;
+            bool endsNow = length == frame;  // its last resume was this frame
+            bool saysGone = std::find(log.begin(), log.end(), "r" + std::to_string(i) + " gone") != log.end();
+            EXPECT_EQ(saysGone, endsNow) << "r" << i << " in frame " << frame;
+            EXPECT_EQ(resumes[i], std::min(frame + 1, length)) << "r" << i << " in frame " << frame;
+        }
+    }
+    EXPECT_EQ(eng().routines.count(), 10u);
+
+    // Stopped from inside a pass: its frame waits for the pass to end, then goes.
+    int a = 0, b = 0;
+    RoutineHandle victim = host()->StartCoroutine(Lives(log, "victim", 1000, a));
+    log.clear();
+    host()->StartCoroutine(Routine([](RoutineRunner& runner, RoutineHandle& v, std::vector<std::string>& l, int& n) -> Routine {
+        co_await NextFrame();
+        co_await Lives(l, "stopper", 1, n, &runner, &v);
+    }(eng().routines, victim, log, b)));
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "victim gone"), 1);
+    EXPECT_EQ(eng().routines.count(), 11u);  // the stopper waits a frame more
+    eng().routines.Clear();  // the frames write to this test's locals as they go
 }
 
 TEST_F(TimedCallsTest, FixedStepsFollowScaledTime) {
