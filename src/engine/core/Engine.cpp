@@ -209,28 +209,52 @@ void Engine::RunDrawPhase() {
 void Engine::QueueDestroy(GameObject* obj, float delay) {
     if (!obj || obj->destroyRequested_) return;
     if (delay <= 0) obj->destroyRequested_ = true;
-    destroys_.push_back({Ref<GameObject>(obj), {}, time.time + std::max(0.0f, delay)});
+    AddDestroy({Ref<GameObject>(obj), {}, time.time + std::max(0.0f, delay), 0});
 }
 
 void Engine::QueueDestroy(Component* c, float delay) {
     if (!c || c->destroyRequested_) return;
     if (delay <= 0) c->destroyRequested_ = true;
-    destroys_.push_back({{}, Ref<Component>(c), time.time + std::max(0.0f, delay)});
+    AddDestroy({{}, Ref<Component>(c), time.time + std::max(0.0f, delay), 0});
+}
+
+namespace {
+// Orders the destroy heap: the soonest due on top, then the first asked for.
+template <typename R> bool DueLater(const R& a, const R& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+}  // namespace
+
+void Engine::AddDestroy(DestroyRequest r) {
+    r.order = destroyOrder_++;
+    destroys_.push_back(std::move(r));
+    std::push_heap(destroys_.begin(), destroys_.end(), DueLater<DestroyRequest>);
 }
 
 void Engine::ProcessDestroys() {
-    // Requests made by OnDestroy calls are handled in the same pass when already due.
-    for (size_t i = 0; i < destroys_.size(); ++i) {
-        auto& r = destroys_[i];
-        if (r.due > time.time + 1e-9) continue;
-        GameObject* obj = r.obj.get();
-        Component* comp = r.comp.get();
-        r.obj = nullptr;
-        r.comp = nullptr;
-        if (obj) DestroyImmediate(obj);
-        if (comp) DestroyImmediate(comp);
+    // The due requests go in the order they were made. Requests made by OnDestroy calls are
+    // handled in the same pass when already due, after the ones before them.
+    const double now = time.time + 1e-9;
+    while (!destroys_.empty() && destroys_.front().due <= now) {
+        dueNow_.clear();
+        while (!destroys_.empty() && destroys_.front().due <= now) {
+            std::pop_heap(destroys_.begin(), destroys_.end(), DueLater<DestroyRequest>);
+            dueNow_.push_back(std::move(destroys_.back()));
+            destroys_.pop_back();
+        }
+        std::sort(dueNow_.begin(), dueNow_.end(), [](const DestroyRequest& a, const DestroyRequest& b) {
+            return a.order < b.order;
+        });
+        for (DestroyRequest& r : dueNow_) {
+            GameObject* obj = r.obj.get();
+            Component* comp = r.comp.get();
+            r.obj = nullptr;
+            r.comp = nullptr;
+            if (obj) DestroyImmediate(obj);
+            if (comp) DestroyImmediate(comp);
+        }
     }
-    std::erase_if(destroys_, [](const DestroyRequest& r) { return !r.obj && !r.comp; });
+    dueNow_.clear();
 }
 
 void Engine::TearDownComponent(Component* c) {

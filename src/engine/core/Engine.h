@@ -146,8 +146,14 @@ private:
         Ref<GameObject> obj;
         Ref<Component> comp;
         double due;
+        uint64_t order;  // when it was asked for: due requests go in this order
     };
+    // A heap on the due time, so a frame looks only at what is due: a brawl keeps hundreds of
+    // effects waiting for their delayed destruction.
     std::vector<DestroyRequest> destroys_;
+    std::vector<DestroyRequest> dueNow_;  // scratch for one pass
+    uint64_t destroyOrder_ = 0;
+    void AddDestroy(DestroyRequest r);
     std::vector<EngineSystem*> systems_;
     double fixedAccumulator_ = 0;
     bool quit_ = false;

@@ -259,6 +259,50 @@ TEST_F(LifecycleTest, RefReadsNullAfterDelayedDestruction) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
+namespace {
+// Asks for another object's destruction when it is destroyed itself.
+class Chain : public Recorder {
+public:
+    using Recorder::Recorder;
+    GameObject* next = nullptr;
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (next) Destroy(next);
+    }
+};
+}  // namespace
+
+// Delayed destructions happen when due, never before, whatever their number; those due in the
+// same frame go in the order they were asked for, and one asked for by an OnDestroy that is
+// already due goes in the same frame.
+TEST_F(LifecycleTest, DelayedDestructionsGoWhenDueInTheOrderAskedFor) {
+    std::vector<Ref<GameObject>> later;
+    for (int i = 0; i < 300; ++i) {  // a brawl's worth of effects waiting to go
+        GameObject* go = GameObject::Create("later");
+        Destroy(go, 1.0f + 0.01f * static_cast<float>(i % 50));
+        later.emplace_back(go);
+    }
+    GameObject* a = GameObject::Create("a");
+    AddRecorder(a, "a");
+    GameObject* b = GameObject::Create("b");
+    auto* chain = b->AddComponent<Chain>("b");
+    GameObject* c = GameObject::Create("c");
+    AddRecorder(c, "c");
+    chain->next = c;
+    Destroy(a, 0.01f);   // due second, asked first
+    Destroy(b, 0.005f);  // due first, asked second; takes c with it
+    gCalls.clear();
+    Frames(1);
+    std::vector<std::string> destroyed;
+    for (const auto& call : gCalls)
+        if (call.ends_with(".OnDestroy")) destroyed.push_back(call);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"a.OnDestroy", "b.OnDestroy", "c.OnDestroy"}));
+    RunFor(0.95f);
+    for (auto& r : later) EXPECT_TRUE(r);
+    RunFor(0.6f);
+    for (auto& r : later) EXPECT_FALSE(r);
+}
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
     GameObject* parent = GameObject::Create("parent");
     Ref<GameObject> child = GameObject::Create("child", parent->transform());
