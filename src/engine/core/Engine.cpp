@@ -190,7 +190,8 @@ void Engine::RunHook(Hook hook, bool Component::*missing, const char* name, Call
 }
 
 void Engine::WakeHooks(Component* c) {
-    if (!c || c->parkedHooks_ == 0) return;
+    // A torn-down component's slot may belong to another one after a compaction.
+    if (!c || c->parkedHooks_ == 0 || c->tornDown_) return;
     auto slot = static_cast<uint32_t>(c->registryIndex_);
     for (int h = 0; h < kHookCount; ++h) {
         const uint8_t bit = static_cast<uint8_t>(1u << h);
