@@ -74,6 +74,8 @@ TEST_F(StatsCommandTest, TheCommandAndTheDumpReportTheEnginesFrames) {
     for (const char* key : {"fps", "bodies", "objects", "components", "rssMiB", "peakRssMiB"})
         EXPECT_TRUE(stats.contains(key)) << key;
     EXPECT_GT(stats["rssMiB"].get<double>(), 0);
+    for (const char* pass : {"fixedUpdate", "update", "lateUpdate"})
+        EXPECT_TRUE(stats["passes"][pass].is_number()) << pass;
     EXPECT_TRUE(c.ExecuteLine("stats").ok);
     EXPECT_NE(c.HelpText().find("stats  -  frame work time"), std::string::npos);
     EXPECT_FALSE(c.ExecuteLine("stats now").ok);

@@ -89,6 +89,10 @@ TEST(PhysicsWorldTest, DumpDescribesTheWorld) {
         ASSERT_TRUE(dump.contains("physics"));
         EXPECT_EQ(dump["physics"]["bodies"], 2);
         EXPECT_EQ(dump["physics"]["joints"], 1);
+        engine.Frame(0.02f);
+        auto broadphase = Console::instance().Dump()["physics"]["broadphase"];
+        EXPECT_EQ(broadphase["proxies"], 3);  // the floor, the crate and the bob
+        EXPECT_GE(broadphase["treeHeight"].get<int>(), 1);
     }
     EXPECT_FALSE(Console::instance().Dump().contains("physics"));
 }
