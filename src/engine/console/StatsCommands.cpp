@@ -47,7 +47,7 @@ nlohmann::json FrameStatsJson(Engine& engine) {
 void RegisterStatsCommands(Engine& engine) {
     Console& c = Console::instance();
     c.Register("stats", "stats",
-               "frame work time (p50/p99/max ms over the last frames), frames per second, bodies, objects, memory",
+               "frame work time (p50/p99/max ms over the last frames), frames per second, bodies, objects, the components each frame pass walks, memory",
                [](const CommandArgs& a) {
                    Engine& engine = LiveEngine(a);
                    a.Expect(0, 0, "stats");
@@ -55,11 +55,14 @@ void RegisterStatsCommands(Engine& engine) {
                    char line[320];
                    std::snprintf(line, sizeof line,
                                  "frames %d: work p50 %.3f ms, p99 %.3f ms, max %.3f ms; %.1f fps; first frame %.3f s; "
-                                 "bodies %d (%d awake), objects %d, components %d; memory %.1f MiB (peak %.1f MiB)",
+                                 "bodies %d (%d awake), objects %d, components %d (passes walk %d/%d/%d); "
+                                 "memory %.1f MiB (peak %.1f MiB)",
                                  j["frames"].get<int>(), j["workMs"]["p50"].get<double>(), j["workMs"]["p99"].get<double>(),
                                  j["workMs"]["max"].get<double>(), j["fps"].get<double>(),
                                  j["firstFrameSeconds"].get<double>(), j["bodies"].get<int>(), j["awakeBodies"].get<int>(),
-                                 j["objects"].get<int>(), j["components"].get<int>(), j["rssMiB"].get<double>(),
+                                 j["objects"].get<int>(), j["components"].get<int>(),
+                                 j["passes"]["fixedUpdate"].get<int>(), j["passes"]["update"].get<int>(),
+                                 j["passes"]["lateUpdate"].get<int>(), j["rssMiB"].get<double>(),
                                  j["peakRssMiB"].get<double>());
                    Console::instance().Print(line);
                    return CommandResult::Ok();
