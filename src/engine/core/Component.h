@@ -45,12 +45,19 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(Collider*) {}
-    virtual void OnTriggerStay(Collider*) {}
-    virtual void OnTriggerExit(Collider*) {}
+    // The contact hooks, empty, note it the same way: contacts go to every component of an
+    // object, and most have none of these.
+    enum ContactHook : uint8_t {
+        kCollisionEnter = 1, kCollisionStay = 2, kCollisionExit = 4,
+        kTriggerEnter = 8, kTriggerStay = 16, kTriggerExit = 32,
+    };
+    virtual void OnCollisionEnter(const Collision&) { noContactHooks_ |= kCollisionEnter; }
+    virtual void OnCollisionStay(const Collision&) { noContactHooks_ |= kCollisionStay; }
+    virtual void OnCollisionExit(const Collision&) { noContactHooks_ |= kCollisionExit; }
+    virtual void OnTriggerEnter(Collider*) { noContactHooks_ |= kTriggerEnter; }
+    virtual void OnTriggerStay(Collider*) { noContactHooks_ |= kTriggerStay; }
+    virtual void OnTriggerExit(Collider*) { noContactHooks_ |= kTriggerExit; }
+    bool lacksContactHook(ContactHook hook) const { return (noContactHooks_ & hook) != 0; }
 
     // Calls scheduled by name on scaled game time.
     void Invoke(const std::string& name, float delay, std::function<void()> call);
@@ -83,6 +90,7 @@ private:
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     bool resting_ = false;
+    uint8_t noContactHooks_ = 0;
     uint8_t parkedHooks_ = 0;  // the frame passes it was taken out of while it could not run
     size_t registryIndex_ = 0;
 };

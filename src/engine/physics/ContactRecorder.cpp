@@ -17,14 +17,15 @@ Collider* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-// Calls the hook on every component of the object; stops when either collider is gone.
+// Calls the hook on every component of the object that may have it; stops when either collider
+// is gone.
 template <typename Alive, typename Call>
-void CallAll(GameObject* go, const Alive& alive, const Call& call) {
+void CallAll(GameObject* go, Component::ContactHook hook, const Alive& alive, const Call& call) {
     if (go->destroyRequested() || !go->activeInHierarchy()) return;
     const auto& comps = go->components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (c->destroyRequested()) continue;
+        if (c->destroyRequested() || c->lacksContactHook(hook)) continue;
         try {
             call(c);
         } catch (const std::exception& e) {
@@ -120,6 +121,10 @@ void ContactRecorder::Deliver(const Event& e, bool sideA) {
     GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
     auto alive = [&e] { return e.a && e.b; };
 
+    static constexpr Component::ContactHook kHooks[2][3] = {
+        {Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit},
+        {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit}};
+    const Component::ContactHook hook = kHooks[e.trigger ? 1 : 0][static_cast<int>(e.phase)];
     if (e.trigger) {
         auto call = [&](Component* c) {
             switch (e.phase) {
@@ -128,8 +133,8 @@ void ContactRecorder::Deliver(const Event& e, bool sideA) {
                 case Phase::Exit: c->OnTriggerExit(other); break;
             }
         };
-        CallAll(own, alive, call);
-        if (bodyObject && alive()) CallAll(bodyObject, alive, call);
+        CallAll(own, hook, alive, call);
+        if (bodyObject && alive()) CallAll(bodyObject, hook, alive, call);
         return;
     }
 
@@ -157,8 +162,8 @@ void ContactRecorder::Deliver(const Event& e, bool sideA) {
             case Phase::Exit: c->OnCollisionExit(col); break;
         }
     };
-    CallAll(own, alive, call);
-    if (bodyObject && alive()) CallAll(bodyObject, alive, call);
+    CallAll(own, hook, alive, call);
+    if (bodyObject && alive()) CallAll(bodyObject, hook, alive, call);
 }
 
 }  // namespace engine

@@ -128,6 +128,53 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTriggerTest,
                                            TriggerCase{"BothTriggers", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+// Components that each have just one contact hook: the others are the empty ones, which the
+// recorder learns to skip, so a mix-up of the hooks would starve these.
+struct OnlyEnter : Component { int n = 0; void OnCollisionEnter(const Collision&) override { ++n; } };
+struct OnlyStay : Component { int n = 0; void OnCollisionStay(const Collision&) override { ++n; } };
+struct OnlyExit : Component { int n = 0; void OnCollisionExit(const Collision&) override { ++n; } };
+struct OnlyTriggerEnter : Component { int n = 0; void OnTriggerEnter(Collider*) override { ++n; } };
+struct OnlyTriggerStay : Component { int n = 0; void OnTriggerStay(Collider*) override { ++n; } };
+struct OnlyTriggerExit : Component { int n = 0; void OnTriggerExit(Collider*) override { ++n; } };
+}  // namespace
+
+TEST_F(PhysicsContactTest, EachHookReachesTheComponentsThatHaveIt) {
+    Floor();
+    GameObject* ball = Ball("ball", {0, 1, 0}, 0.25f);
+    ball->AddComponent<Component>();  // no hooks at all
+    auto* log = ball->AddComponent<ContactLog>();
+    auto* enter = ball->AddComponent<OnlyEnter>();
+    auto* stay = ball->AddComponent<OnlyStay>();
+    auto* exit = ball->AddComponent<OnlyExit>();
+    ASSERT_GT(StepUntil([&] { return log->enter > 0; }), 0);
+    Step(20);
+    ball->transform()->localPosition = {-3, 3, 0};
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({5, 0, 0});
+    Step(2);
+    EXPECT_EQ(enter->n, 1);
+    EXPECT_EQ(stay->n, log->stay);
+    EXPECT_EQ(stay->n, 20);
+    EXPECT_EQ(exit->n, 1);
+
+    // Through a trigger gate on the way.
+    GameObject* gate = Box("gate", {0, 3, 0}, {2, 2, 1}, false);
+    gate->GetComponent<Collider>()->isTrigger = true;
+    auto* gateLog = gate->AddComponent<ContactLog>();
+    auto* tEnter = gate->AddComponent<OnlyTriggerEnter>();
+    auto* tStay = gate->AddComponent<OnlyTriggerStay>();
+    auto* tExit = gate->AddComponent<OnlyTriggerExit>();
+    ball->transform()->localPosition = {-3, 3, 0};
+    Step(100);
+    ASSERT_EQ(gateLog->triggerExit, 1);
+    EXPECT_EQ(tEnter->n, 1);
+    EXPECT_EQ(tStay->n, gateLog->triggerStay);
+    EXPECT_GT(tStay->n, 5);
+    EXPECT_EQ(tExit->n, 1);
+}
+
 TEST_F(PhysicsContactTest, CallsReachTheColliderObjectAndTheBodyObjectOnceEach) {
     Floor();
     GameObject* root = GameObject::Create("fighter");
