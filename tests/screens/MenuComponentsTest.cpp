@@ -51,7 +51,9 @@ TEST_F(MenuComponentsTest, HeroHelpIsOfferedThreeTimesADay) {
         help->panel->SetActive(false);
         help->ShowHeroHelp();
         EXPECT_EQ(help->panel->activeSelf(), i < 3) << "offer " << i + 1;
-        if (i < 3) EXPECT_FALSE(gd->HasHero(help->showHelpID));
+        if (i < 3) {
+            EXPECT_FALSE(gd->HasHero(help->showHelpID));
+        }
     }
     EXPECT_EQ(store().GetInt("ShowHelpCount"), 3);
     EXPECT_EQ(store().GetString("ShowHelpDay"), "23:12:2026");
@@ -91,7 +93,9 @@ TEST_F(MenuComponentsTest, FigurePickerShowsOneChild) {
             int shown = 0;
             for (Transform* c : group->transform()->children()) shown += c->gameObject()->activeSelf() ? 1 : 0;
             EXPECT_EQ(shown, 1);
-            if (children == 1) EXPECT_TRUE(group->transform()->GetChild(0)->gameObject()->activeSelf());
+            if (children == 1) {
+                EXPECT_TRUE(group->transform()->GetChild(0)->gameObject()->activeSelf());
+            }
             holder->SetActive(false);
         }
     }

@@ -78,7 +78,9 @@ TEST_F(HazardHarmTest, APlayerStandingOnSpikesLosesTenAHitAndNoFasterThanItsHitD
     ASSERT_FALSE(drops.empty());
     for (size_t i = 0; i < drops.size(); ++i) {
         EXPECT_EQ(drops[i].amount, 10) << "drop " << i;
-        if (i > 0) EXPECT_GE(drops[i].time - drops[i - 1].time, 0.12f - 1e-3f) << "drop " << i;
+        if (i > 0) {
+            EXPECT_GE(drops[i].time - drops[i - 1].time, 0.12f - 1e-3f) << "drop " << i;
+        }
     }
 }
 

@@ -31,8 +31,9 @@ TEST_F(LayoutHazardsTest, EveryWorldHasItsOwnTrapsAndMostLayoutsCarrySome) {
         if (!def->hazards.empty()) ++withHazards, worldsWithHazards.insert(def->prefabWorld);
         for (const auto& h : def->hazards) {
             auto theme = themes.find(def->prefabWorld);
-            if (theme != themes.end())
+            if (theme != themes.end()) {
                 EXPECT_TRUE(theme->second.count(h["kind"].get<std::string>())) << def->file << ": " << h.dump();
+            }
         }
     }
     EXPECT_GE(withHazards, 12);
