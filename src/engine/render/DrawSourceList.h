@@ -20,12 +20,17 @@ public:
     // Visits the sources registered when the walk began, in order. Sources may add or remove
     // sources meanwhile: one removed before its turn is skipped, one added waits for the next walk.
     template <typename Visit> void ForEach(Visit visit) {
-        ++walking_;
+        struct Walk {
+            DrawSourceList& list;
+            explicit Walk(DrawSourceList& l) : list(l) { ++list.walking_; }
+            ~Walk() {
+                --list.walking_;
+                list.CompactIfSparse();
+            }
+        } walk(*this);  // ends even if a visit throws
         const size_t n = slots_.size();
         for (size_t i = 0; i < n; ++i)
             if (DrawSource* s = slots_[i]) visit(s);
-        --walking_;
-        CompactIfSparse();
     }
 
 private:
