@@ -54,7 +54,9 @@ TEST(HeroShopTest, CoinPurchaseNeedsMoreThanThePriceAndEquipsTheHero) {
         EXPECT_EQ(r.data["GameConfig"]["UsingHero"], c.owned ? 0 : -1);
         // Bought, the page shows the upgrades and a use button that is already pressed.
         EXPECT_EQ(Widget(r.ui, "GroupUpgrade/ButtonUse").is_null(), !c.owned);
-        if (c.owned) EXPECT_FALSE(Widget(r.ui, "GroupUpgrade/ButtonUse")["enabled"].get<bool>());
+        if (c.owned) {
+            EXPECT_FALSE(Widget(r.ui, "GroupUpgrade/ButtonUse")["enabled"].get<bool>());
+        }
     }
 }
 
@@ -93,7 +95,9 @@ TEST(HeroShopTest, UpgradesCostMoreEachLevelAndStopAtTheCeiling) {
         json button = Widget(r.ui, "ButtonUpgradeHealth");
         EXPECT_EQ(!button.is_null(), c.healthButton);
         EXPECT_EQ(Widget(r.ui, "healthlabelMax").is_null(), c.healthButton);
-        if (c.healthLabel) EXPECT_EQ(Widget(r.ui, "ButtonUpgradeHealth/Price")["text"], c.healthLabel);
+        if (c.healthLabel) {
+            EXPECT_EQ(Widget(r.ui, "ButtonUpgradeHealth/Price")["text"], c.healthLabel);
+        }
         // The bar grows 24 units a level up to the ceiling's width.
         EXPECT_FLOAT_EQ(Widget(r.ui, "healthlabelBar")["w"].get<float>(), (6 + c.health) * 24.0f);
         EXPECT_FLOAT_EQ(Widget(r.ui, "healthlabelBlack")["w"].get<float>(), 12 * 24.0f);

@@ -168,7 +168,9 @@ TEST(MenuScreensTest, ComingBackFromARunOpensWhereThePlayerLeft) {
         json menu = LastMenu(run.out);
         EXPECT_EQ(menu["open"], c.open) << c.mode;
         EXPECT_EQ(menu["selectedWorld"], c.selectedWorld) << c.mode;
-        if (std::string(c.mode) == "tryhero 5") EXPECT_EQ(menu["heroShop"]["hero"], 0) << "no hero in use";
+        if (std::string(c.mode) == "tryhero 5") {
+            EXPECT_EQ(menu["heroShop"]["hero"], 0) << "no hero in use";
+        }
     }
 }
 
