@@ -45,10 +45,9 @@ void GameConfig::SetMusic(float volume) {
 bool GameConfig::Particles() const {
     // Asked on every hit effect: read the store again only after something was written to it.
     auto& store = Store();
-    if (particlesRead_ != store.generation() || !particlesKnown_) {
+    if (particlesRead_ != store.generation()) {
         particles_ = store.GetInt("Particles", 1) == 1;
         particlesRead_ = store.generation();
-        particlesKnown_ = true;
     }
     return particles_;
 }

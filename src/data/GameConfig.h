@@ -49,8 +49,7 @@ public:
 private:
     static engine::Ref<GameConfig>& Instance();
     mutable bool particles_ = true;
-    mutable bool particlesKnown_ = false;
-    mutable unsigned long long particlesRead_ = 0;  // the store's generation when read
+    mutable unsigned long long particlesRead_ = ~0ull;  // the store's generation when read; none yet
 };
 
 }  // namespace data

@@ -18,6 +18,7 @@ double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 nlohmann::json FrameStatsJson(Engine& engine) {
     FrameStats::Summary s = engine.frameStats.Summarize();
+    Engine::PassSizes passes = engine.passSizes();
     size_t objects = 0;
     for (Scene* scene : engine.loadedScenes())
         if (scene) objects += scene->objectCount();
@@ -37,9 +38,7 @@ nlohmann::json FrameStatsJson(Engine& engine) {
             {"joints", joints},
             {"objects", objects},
             {"components", engine.componentCount()},
-            {"passes", {{"fixedUpdate", engine.passSizes().fixedUpdate},
-                        {"update", engine.passSizes().update},
-                        {"lateUpdate", engine.passSizes().lateUpdate}}},
+            {"passes", {{"fixedUpdate", passes.fixedUpdate}, {"update", passes.update}, {"lateUpdate", passes.lateUpdate}}},
             {"rssMiB", Mib(FrameStats::ResidentBytes())},
             {"peakRssMiB", Mib(FrameStats::PeakResidentBytes())}};
 }

@@ -170,7 +170,11 @@ struct Affine2D {
     static Affine2D TRS(Vector2 t, float rotationDeg, Vector2 s) {
         // Most containers are unturned; their matrices are asked for on every position lookup.
         if (rotationDeg == 0) return {s.x, 0, 0, s.y, t.x, t.y};
-        float r = rotationDeg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+        float r = rotationDeg * kDeg2Rad;
+        return TRS(t, std::cos(r), std::sin(r), s);
+    }
+    // The same, from the rotation's cosine and sine.
+    static Affine2D TRS(Vector2 t, float cs, float sn, Vector2 s) {
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
     Affine2D operator*(const Affine2D& o) const {

@@ -143,7 +143,7 @@ void RoutineRunner::Retire(Entry& e) {
 void RoutineRunner::Sweep() {
     for (uint64_t id : ended_) {
         Entry* e = Find(id);
-        if (!e || (e->stopped && e->stack.empty() && e->ownerKey == nullptr)) continue;
+        if (!e || !e->ownerKey) continue;  // gone, or a tombstone already
         Retire(*e);
         e->ownerKey = nullptr;  // retired: a tombstone
         ++tombstones_;
@@ -154,6 +154,7 @@ void RoutineRunner::Sweep() {
     std::erase_if(entries_, [this](Entry& e) {
         if (!Dead(e)) return false;
         if (e.ownerKey) Retire(e);
+        else DestroyStack(e);  // a tombstone's is empty already
         return true;
     });
     tombstones_ = 0;

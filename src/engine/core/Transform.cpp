@@ -10,12 +10,10 @@ namespace engine {
 Affine2D Transform::LocalMatrix() const {
     if (localRotation == 0) return Affine2D::TRS({localPosition.x, localPosition.y}, 0, {localScale.x, localScale.y});
     if (localRotation != turn_.degrees) {
-        // The same values Affine2D::TRS would compute.
         float r = localRotation * kDeg2Rad;
         turn_ = {localRotation, std::cos(r), std::sin(r)};
     }
-    float cs = turn_.cos, sn = turn_.sin;
-    return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y, localPosition.x, localPosition.y};
+    return Affine2D::TRS({localPosition.x, localPosition.y}, turn_.cos, turn_.sin, {localScale.x, localScale.y});
 }
 
 Affine2D Transform::LocalToWorld() const {
