@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -127,6 +129,8 @@ bool KeyValueStore::Open(const fs::path& file) {
     Close();
     movedAside_.clear();
     unusableReason_.clear();
+    readOnlyReason_.clear();
+    lastError_.clear();
     OpenFailure failure;
     if (OpenFile(file, failure)) {
         file_ = file;
@@ -149,11 +153,40 @@ bool KeyValueStore::Open(const fs::path& file) {
                        moveError, "); it is left as it is");
         }
     } else {
+        // A file that is there but cannot take writes (read-only folder, full disk) still holds
+        // the player's progress: show it, save nothing. A lock held elsewhere is not that case:
+        // reading past it could show a half-written state.
+        int primary = failure.code & 0xff;
+        bool locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        std::error_code ec;
+        if (!locked && fs::is_regular_file(file, ec) && OpenReadOnly(file, reason)) return true;
         Log::Error("save file ", file.string(), " cannot be used (", reason, "); it is left as it is");
     }
     Log::Error("progress is kept in memory only until the save file can be used");
     unusableReason_ = reason;
     OpenInMemory();
+    return false;
+}
+
+bool KeyValueStore::OpenReadOnly(const fs::path& file, const std::string& why) {
+    // Read-only first, so a journal left by a killed run is still read; immutable when not even
+    // the journal's index can be made beside the file.
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        Close();
+        std::string uri = "file:" + file.string() + query;
+        int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+        if (sqlite3_exec(db_, "SELECT count(*) FROM kv", nullptr, nullptr, nullptr) != SQLITE_OK || !Prepare()) continue;
+        ++generation_;
+        file_ = file;
+        readOnlyReason_ = why;
+        Log::Error("save file ", file.string(), " cannot be written (", why,
+                   "); showing its progress read-only: nothing will be saved");
+        return true;
+    }
+    Close();
     return false;
 }
 
@@ -183,6 +216,8 @@ void KeyValueStore::Finalize() {
 
 void KeyValueStore::Close() {
     ++generation_;
+    depth_ = 0;
+    txFailed_ = false;
     Finalize();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -192,8 +227,7 @@ void KeyValueStore::EnsureOpen() {
     if (!db_) OpenInMemory();
 }
 
-namespace {
-struct Row {
+struct KeyValueStore::Row {
     bool found = false;
     StoreKind kind = StoreKind::Int;
     long long i = 0;
@@ -201,51 +235,107 @@ struct Row {
     std::string s;
 };
 
-Row ReadRow(sqlite3_stmt* st, const std::string& key) {
+KeyValueStore::Row KeyValueStore::Read(const std::string& key) {
+    EnsureOpen();
     Row r;
+    sqlite3_stmt* st = select_;
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st) == SQLITE_ROW) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
         r.found = true;
         r.kind = static_cast<StoreKind>(sqlite3_column_int(st, 0));
         r.i = sqlite3_column_int64(st, 1);
         r.f = sqlite3_column_double(st, 2);
         if (const unsigned char* t = sqlite3_column_text(st, 3))
             r.s.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 3));
+    } else if (rc != SQLITE_DONE) {
+        // Inside a transaction a failed read must not turn into a write of the default.
+        Refused("reading \"" + key + "\" failed: " + sqlite3_errmsg(db_));
     }
     sqlite3_reset(st);
     return r;
 }
-}  // namespace
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) {
-    EnsureOpen();
-    Row r = ReadRow(select_, key);
-    return r.found && r.kind == StoreKind::Int ? static_cast<int>(r.i) : defaultValue;
+    Row r = Read(key);
+    if (!r.found || r.kind != StoreKind::Int) return defaultValue;
+    return static_cast<int>(std::clamp<long long>(r.i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+long long KeyValueStore::GetInt64(const std::string& key, long long defaultValue) {
+    Row r = Read(key);
+    return r.found && r.kind == StoreKind::Int ? r.i : defaultValue;
 }
 
 float KeyValueStore::GetFloat(const std::string& key, float defaultValue) {
-    EnsureOpen();
-    Row r = ReadRow(select_, key);
+    Row r = Read(key);
     return r.found && r.kind == StoreKind::Float ? static_cast<float>(r.f) : defaultValue;
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) {
-    EnsureOpen();
-    Row r = ReadRow(select_, key);
+    Row r = Read(key);
     return r.found && r.kind == StoreKind::Text ? r.s : defaultValue;
 }
 
-bool KeyValueStore::HasKey(const std::string& key) {
-    EnsureOpen();
-    return ReadRow(select_, key).found;
-}
+bool KeyValueStore::HasKey(const std::string& key) { return Read(key).found; }
 
 std::optional<StoreKind> KeyValueStore::KindOf(const std::string& key) {
-    EnsureOpen();
-    Row r = ReadRow(select_, key);
+    Row r = Read(key);
     if (!r.found) return std::nullopt;
     return r.kind;
+}
+
+void KeyValueStore::Refused(const std::string& what) {
+    lastError_ = what;
+    if (depth_ > 0) txFailed_ = true;
+    Log::Error(what);
+}
+
+bool KeyValueStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool KeyValueStore::Transact(const std::function<bool()>& body) {
+    EnsureOpen();
+    if (depth_ > 0) {
+        ++depth_;
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+            --depth_;
+            txFailed_ = true;
+            throw;
+        }
+        --depth_;
+        if (!ok) txFailed_ = true;
+        return ok && !txFailed_;
+    }
+    if (!Exec("BEGIN IMMEDIATE")) {
+        lastError_ = std::string("the save is busy or cannot be written: ") + sqlite3_errmsg(db_);
+        Log::Error("saving failed before it began: ", lastError_);
+        return false;
+    }
+    depth_ = 1;
+    txFailed_ = false;
+    bool ok = false;
+    try {
+        ok = body();
+    } catch (...) {
+        Exec("ROLLBACK");
+        depth_ = 0;
+        ++generation_;
+        throw;
+    }
+    depth_ = 0;
+    if (ok && !txFailed_) {
+        if (Exec("COMMIT")) return true;
+        Refused(std::string("saving failed at the end: ") + sqlite3_errmsg(db_));
+    }
+    // A failed COMMIT may leave the transaction open; whatever it wrote goes.
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    txFailed_ = false;
+    ++generation_;
+    return false;
 }
 
 bool KeyValueStore::Write(const std::string& key, StoreKind kind, long long i, double f, const std::string* text) {
@@ -260,12 +350,15 @@ bool KeyValueStore::Write(const std::string& key, StoreKind kind, long long i, d
     if (text) sqlite3_bind_text(st, 5, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     else sqlite3_bind_null(st, 5);
     bool ok = sqlite3_step(st) == SQLITE_DONE;
-    if (!ok) Log::Error("saving \"", key, "\" failed: ", sqlite3_errmsg(db_));
+    if (!ok) Refused("saving \"" + key + "\" failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(st);
     return ok;
 }
 
 bool KeyValueStore::SetInt(const std::string& key, int value) { return Write(key, StoreKind::Int, value, 0, nullptr); }
+bool KeyValueStore::SetInt64(const std::string& key, long long value) {
+    return Write(key, StoreKind::Int, value, 0, nullptr);
+}
 bool KeyValueStore::SetFloat(const std::string& key, float value) {
     return Write(key, StoreKind::Float, 0, value, nullptr);
 }
@@ -279,7 +372,7 @@ bool KeyValueStore::DeleteKey(const std::string& key) {
     sqlite3_reset(remove_);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bool ok = sqlite3_step(remove_) == SQLITE_DONE;
-    if (!ok) Log::Error("deleting \"", key, "\" failed: ", sqlite3_errmsg(db_));
+    if (!ok) Refused("deleting \"" + key + "\" failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(remove_);
     return ok;
 }
@@ -287,8 +380,8 @@ bool KeyValueStore::DeleteKey(const std::string& key) {
 bool KeyValueStore::DeleteAll() {
     EnsureOpen();
     ++generation_;
-    bool ok = sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) Log::Error("clearing the save failed: ", sqlite3_errmsg(db_));
+    bool ok = Exec("DELETE FROM kv");
+    if (!ok) Refused(std::string("clearing the save failed: ") + sqlite3_errmsg(db_));
     return ok;
 }
 
