@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 
+#include <algorithm>
 #include <set>
 
 #include "data/LanguagePack.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace data {
@@ -52,21 +54,95 @@ void GameData::LoadTables() {
 
 // --- stored properties ---
 
-int GameData::Coin() const { return Store().GetInt("Coin", 0); }
+namespace {
+const char* const kBoosterKeys[4] = {"HealBooster", "ShieldBooster", "BuffBooster", "WeaponBooster"};
 
-void GameData::SetCoin(int value) {
-    Store().SetInt("Coin", value);
-    OnChangeCoin.Invoke(value);
+// Spenders check the balance, not the store: a balance below zero stays readable as it is.
+long long ClampCoins(long long value) { return std::clamp<long long>(value, -GameData::kMaxCoins, GameData::kMaxCoins); }
+int ClampCount(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, GameData::kMaxCount)); }
+}  // namespace
+
+// A damaged save can hold any number; the wallet reads it within its bounds.
+long long GameData::Coin() const { return ClampCoins(Store().GetInt64("Coin", 0)); }
+
+void GameData::SetCoin(long long value) {
+    value = ClampCoins(value);
+    Store().SetInt64("Coin", value);
+    if (!Store().inTransaction()) OnChangeCoin.Invoke(value);
 }
 
-int GameData::HealBooster() const { return Store().GetInt("HealBooster", 1); }
-void GameData::SetHealBooster(int value) { Store().SetInt("HealBooster", value < 0 ? 0 : value); }
-int GameData::ShieldBooster() const { return Store().GetInt("ShieldBooster", 1); }
-void GameData::SetShieldBooster(int value) { Store().SetInt("ShieldBooster", value < 0 ? 0 : value); }
-int GameData::BuffBooster() const { return Store().GetInt("BuffBooster", 1); }
-void GameData::SetBuffBooster(int value) { Store().SetInt("BuffBooster", value < 0 ? 0 : value); }
-int GameData::WeaponBooster() const { return Store().GetInt("WeaponBooster", 1); }
-void GameData::SetWeaponBooster(int value) { Store().SetInt("WeaponBooster", value < 0 ? 0 : value); }
+bool GameData::CanAfford(long long price) const { return price >= 0 && Coin() >= price; }
+
+GameData::Spend GameData::TrySpend(long long price, const std::string& what, const std::function<void()>& purchase) {
+    if (!CanAfford(price)) return Spend::TooFewCoins;
+    bool affordable = true;
+    bool saved = saver_.Save(what, [&] {
+        long long coins = Coin();
+        // Read again inside the lock: the coins outside it may be a moment old.
+        if (coins < price) {
+            affordable = false;
+            return;
+        }
+        Store().SetInt64("Coin", coins - price);
+        if (purchase) purchase();
+    }, ProgressSaver::Refusal::Drop);
+    if (!affordable) return Spend::TooFewCoins;
+    OnChangeCoin.Invoke(Coin());
+    return saved ? Spend::Done : Spend::NotSaved;
+}
+
+bool GameData::Earn(long long amount, const std::string& what, const std::function<void()>& alsoSave) {
+    bool saved = saver_.Save(what, [amount, alsoSave] {
+        long long coins = ClampCoins(Store().GetInt64("Coin", 0));
+        Store().SetInt64("Coin", ClampCoins(coins + std::clamp<long long>(amount, -kMaxCoins, kMaxCoins)));
+        if (alsoSave) alsoSave();
+    }, ProgressSaver::Refusal::Retry);
+    OnChangeCoin.Invoke(Coin());
+    return saved;
+}
+
+std::optional<long long> GameData::Claim(const std::string& what, const std::function<long long()>& claim) {
+    long long paid = 0;
+    bool saved = saver_.Save(what, [&] {
+        paid = std::max(0LL, claim());
+        Store().SetInt64("Coin", ClampCoins(Coin() + paid));
+    }, ProgressSaver::Refusal::Drop);
+    OnChangeCoin.Invoke(Coin());
+    if (!saved) return std::nullopt;
+    return paid;
+}
+
+bool GameData::SaveTogether(const std::string& what, const std::function<void()>& writes) {
+    return saver_.Save(what, writes, ProgressSaver::Refusal::Retry);
+}
+
+void GameData::Update() {
+    if (saver_.pending() == 0) return;
+    // Unscaled: a paused game still gets its progress saved once the store lets it.
+    retryClock_ += engine::Time::unscaledDeltaTime();
+    if (retryClock_ < 1.0f) return;
+    retryClock_ = 0;
+    if (saver_.RetryPending() == 0) OnChangeCoin.Invoke(Coin());
+}
+
+void GameData::OnDestroy() {
+    if (saver_.pending() == 0) return;
+    if (size_t left = saver_.RetryPending(); left > 0)
+        engine::Log::Error(left, " changes to the progress could not be saved: ", saver_.lastFailure());
+}
+
+int GameData::Booster(int slot) const { return ClampCount(Store().GetInt(kBoosterKeys[std::clamp(slot, 0, 3)], 1)); }
+void GameData::SetBooster(int slot, int value) { Store().SetInt(kBoosterKeys[std::clamp(slot, 0, 3)], ClampCount(value)); }
+void GameData::AddBooster(int slot, int amount) { SetBooster(slot, ClampCount(static_cast<long long>(Booster(slot)) + amount)); }
+
+int GameData::HealBooster() const { return Booster(0); }
+void GameData::SetHealBooster(int value) { SetBooster(0, value); }
+int GameData::ShieldBooster() const { return Booster(1); }
+void GameData::SetShieldBooster(int value) { SetBooster(1, value); }
+int GameData::BuffBooster() const { return Booster(2); }
+void GameData::SetBuffBooster(int value) { SetBooster(2, value); }
+int GameData::WeaponBooster() const { return Booster(3); }
+void GameData::SetWeaponBooster(int value) { SetBooster(3, value); }
 
 std::vector<HeroData> GameData::HeroUnlocks() const {
     std::vector<HeroData> heroes;

@@ -3,6 +3,7 @@
 // tutorial and calendar markers. Nothing is kept in memory: every property reads the store when
 // asked and writes it when set. It also holds what the rest of the game reads once per run:
 // the level table, the shop table, the daily missions and the current language pack.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/HeroData.h"
 #include "data/LevelStar.h"
 #include "data/MapData.h"
+#include "data/ProgressSaver.h"
 #include "data/UnlockWorldData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -30,7 +32,7 @@ public:
 
     nlohmann::json mapData;          // the level table: one array of levels per world
     std::vector<int> worldmapcount;  // levels per world
-    engine::Event<int> OnChangeCoin;
+    engine::Event<long long> OnChangeCoin;
     std::vector<DailyMissionItemData> dailymissions;  // scene
     bool unlockAll = false;                           // scene
     std::vector<std::string> LanguageList;            // scene: index = language number
@@ -45,10 +47,35 @@ public:
     engine::Event<> OnTutorialStopped;
 
     void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- the wallet ---
+    // Coins are 64-bit and stop at kMaxCoins either way: nothing wraps.
+    static constexpr long long kMaxCoins = 999'999'999'999LL;
+    // Booster stocks and other saved counts stop at kMaxCount.
+    static constexpr int kMaxCount = 1'000'000;
+    enum class Spend { Done, TooFewCoins, NotSaved };
+    long long Coin() const;
+    // Writes the coins as they are, clamped to -kMaxCoins..kMaxCoins (the console, tests, a reset).
+    void SetCoin(long long value);
+    // Whether the coins pay the price (at least the price). The shops' counter asks more of
+    // them (CoinShowUI::Check) before it spends.
+    bool CanAfford(long long price) const;
+    // Takes price coins and makes the purchase's writes in one transaction: both land or
+    // neither does. TooFewCoins and NotSaved change nothing; NotSaved also raises OnSaveFailed.
+    Spend TrySpend(long long price, const std::string& what, const std::function<void()>& purchase = {});
+    // Adds coins, with the writes that belong to them (a claim, a result), in one transaction.
+    // A refused one waits and is tried again (alsoSave must then touch only the store).
+    bool Earn(long long amount, const std::string& what, const std::function<void()>& alsoSave = {});
+    // A claim: claim() marks it taken and returns the coins it pays, all in one transaction. A
+    // refused claim is not taken and can be claimed again. Returns the coins paid, or nullopt.
+    std::optional<long long> Claim(const std::string& what, const std::function<long long()>& claim);
+    // Writes that belong together and carry no coins (a level's result, a free unlock).
+    bool SaveTogether(const std::string& what, const std::function<void()>& writes);
+    ProgressSaver& saver() { return saver_; }
 
     // --- stored properties ---
-    int Coin() const;
-    void SetCoin(int value);
     int HealBooster() const;
     void SetHealBooster(int value);
     int ShieldBooster() const;
@@ -57,6 +84,10 @@ public:
     void SetBuffBooster(int value);
     int WeaponBooster() const;
     void SetWeaponBooster(int value);
+    // Stock of booster slot 0..3 (heal, shield, buff, weapon); adding saturates at kMaxCount.
+    int Booster(int slot) const;
+    void SetBooster(int slot, int value);
+    void AddBooster(int slot, int amount);
     std::vector<HeroData> HeroUnlocks() const;
     void SetHeroUnlocks(const std::vector<HeroData>& heroes);
     std::vector<UnlockWorldData> WorldUnlocks() const;
@@ -140,6 +171,8 @@ private:
     void LoadTables();
 
     static std::optional<nlohmann::json> mUsingLanguage;
+    ProgressSaver saver_;
+    float retryClock_ = 0;
 };
 
 }  // namespace data

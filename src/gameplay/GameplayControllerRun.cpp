@@ -316,7 +316,7 @@ void GameplayController::OnPlayerDie(Stickman* s, Stickman* attacker) {
             coins = endlessModeData ? endlessModeData->killCoins() : 5;
         }
         if (ingameUI && s->torso) ingameUI->ShowFlyingText(s->torso.get(), coins);
-        if (gd && coins != 0) gd->SetCoin(gd->Coin() + coins);
+        if (gd && coins != 0) gd->Earn(coins, "coins for a kill");
         coinsEarned += coins;
 
         bool onlyPlayer = std::none_of(players.begin(), players.end(),
@@ -376,9 +376,13 @@ void GameplayController::PostGame(bool win) {
         SetLabel(lbWinOrLoose, data::GameData::GetText(win ? "win" : "loose"));
     }
     if (m == GAME_MODE::NORMAL && win && gd && config) {
-        gd->UnlockNextLevel(config->SelectingWorld, config->SelectingLevel);
         resultStars = CountStars();
-        gd->SaveStar(config->SelectingWorld, config->SelectingLevel, resultStars);
+        // The next level opens with the star of this one, or neither does.
+        int world = config->SelectingWorld, level = config->SelectingLevel, stars = resultStars;
+        gd->SaveTogether("the level's result", [gd, world, level, stars] {
+            gd->UnlockNextLevel(world, level);
+            gd->SaveStar(world, level, stars);
+        });
     }
     if (ingameUI) Show(ingameUI->dropGroup, false);
     Show(groupItem, false);

@@ -231,8 +231,8 @@ void TutorialController::NextTutorialStage() {
     } else {
         Show(continuebutton, true);
         Show(tomenubutton, false);
-        gd->SetDoneTutorialFirstTime(true);
-        gd->SetCoin(gd->Coin() + firstTimeReward);
+        int reward = firstTimeReward;
+        gd->Earn(reward, "the tutorial reward", [gd] { gd->SetDoneTutorialFirstTime(true); });
         if (auto* bridge = services::BridgeController::instance())
             bridge->TrackingDataGame("tutorial_end", {services::Parameter("tutorial", 1)});
     }

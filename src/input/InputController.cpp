@@ -301,17 +301,12 @@ void InputController::UseBooster(int slot) {
     if (!playing && stage != 2) return;
     bool tutorialScene = Tutorial() != nullptr;
     if (!tutorialScene) {
-        int stock[4] = {gd->HealBooster(), gd->ShieldBooster(), gd->BuffBooster(), gd->WeaponBooster()};
-        if (stock[slot] > 0) {
-            int left = stock[slot] - 1;
-            if (slot == 0) gd->SetHealBooster(left);
-            else if (slot == 1) gd->SetShieldBooster(left);
-            else if (slot == 2) gd->SetBuffBooster(left);
-            else gd->SetWeaponBooster(left);
+        if (gd->Booster(slot) > 0) {
+            gd->AddBooster(slot, -1);
         } else {
             int price = gd->GetBoosterPrice(slot);
             if (!screens::CoinShowUI::Check(price)) return;
-            gd->SetCoin(gd->Coin() - price);
+            if (gd->TrySpend(price, "a booster") != data::GameData::Spend::Done) return;
         }
     }
     static const char* kNames[4] = {"Heal", "Shield", "BuffHit", "WeaponPickup"};

@@ -13,10 +13,13 @@ namespace screens {
 using namespace engine;
 
 namespace {
-int StoredCoins() {
+long long StoredCoins() {
     auto* gd = data::GameData::instance();
     return gd ? gd->Coin() : 0;
 }
+
+// The shops' gate asks for more coins than the price; the wallet itself only for enough.
+bool Affordable(long long price) { return price < StoredCoins(); }
 }  // namespace
 
 void CoinShowUI::Awake() {
@@ -24,7 +27,7 @@ void CoinShowUI::Awake() {
 }
 
 void CoinShowUI::Start() {
-    if (auto* gd = data::GameData::instance()) coinToken_ = gd->OnChangeCoin.Add([this](int c) { OnChangeCoin(c); }, this);
+    if (auto* gd = data::GameData::instance()) coinToken_ = gd->OnChangeCoin.Add([this](long long c) { OnChangeCoin(c); }, this);
     ShowCoinLabel(StoredCoins());
 }
 
@@ -33,28 +36,28 @@ void CoinShowUI::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-void CoinShowUI::ShowCoinLabel(int coin) {
+void CoinShowUI::ShowCoinLabel(long long coin) {
     coinShow = coin;
     if (lbCoin) lbCoin->text = "[b]" + std::to_string(coin);
 }
 
-void CoinShowUI::OnChangeCoin(int coin) {
+void CoinShowUI::OnChangeCoin(long long coin) {
     upCoinAmount = (coin - coinShow) * 5;
     if (upCoinAmount == 0) upCoinAmount = 1;
 }
 
 void CoinShowUI::Update() {
-    int target = StoredCoins();
+    long long target = StoredCoins();
     if (coinShow == target) return;
-    float gap = static_cast<float>(target - coinShow);
-    float t = std::fabs(Time::deltaTime() * static_cast<float>(upCoinAmount) / gap);
-    float m = 1.0f / std::fabs(gap);
-    float f = std::min(1.0f, std::max(t, m));
-    ShowCoinLabel(static_cast<int>(static_cast<float>(coinShow) + gap * f));
+    double gap = static_cast<double>(target - coinShow);
+    double t = std::fabs(Time::deltaTime() * static_cast<double>(upCoinAmount) / gap);
+    double m = 1.0 / std::fabs(gap);
+    double f = std::min(1.0, std::max(t, m));
+    ShowCoinLabel(static_cast<long long>(static_cast<double>(coinShow) + gap * f));
 }
 
-bool CoinShowUI::CheckEnoughCoin(int price) {
-    if (price < StoredCoins()) return true;
+bool CoinShowUI::CheckEnoughCoin(long long price) {
+    if (Affordable(price)) return true;
     ++refusals;
     if (twCoin) {
         twCoin->ResetToBeginning();
@@ -67,13 +70,13 @@ bool CoinShowUI::CheckEnoughCoin(int price) {
     return false;
 }
 
-bool CoinShowUI::Check(int price) {
+bool CoinShowUI::Check(long long price) {
     CoinShowUI* c = instance.get();
     // The shop keeps its counter while closed (inactive, so it has not registered yet).
     if (!c)
         if (ShopAllUI* shop = ShopAllUI::instance(); shop && shop->coinUI) c = shop->coinUI->coinShow.get();
     if (c) return c->CheckEnoughCoin(price);
-    return price < StoredCoins();
+    return Affordable(price);
 }
 
 void CoinShowUI::OnEnable() {

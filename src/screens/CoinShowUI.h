@@ -16,17 +16,18 @@ public:
     static inline engine::Ref<CoinShowUI> instance;
 
     engine::Ref<engine::UILabel> lbCoin;
-    int coinShow = 0;
-    int upCoinAmount = 1;
+    long long coinShow = 0;
+    long long upCoinAmount = 1;
     engine::Ref<engine::TweenRotation> twCoin;
     // Refusals since the counter was made (the console and tests read it).
     int refusals = 0;
 
-    // True when price < the stored coins. The caller subtracts the price itself.
-    bool CheckEnoughCoin(int price);
+    // True when the stored coins are more than the price; a refusal gives feedback.
+    // The caller then spends through the wallet (GameData::TrySpend).
+    bool CheckEnoughCoin(long long price);
     // The counter's check when one exists; the plain rule (without feedback) otherwise.
-    static bool Check(int price);
-    void ShowCoinLabel(int coin);
+    static bool Check(long long price);
+    void ShowCoinLabel(long long coin);
 
     void Awake() override;
     void Start() override;
@@ -35,7 +36,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnChangeCoin(int coin);
+    void OnChangeCoin(long long coin);
     uint64_t coinToken_ = 0;
 };
 

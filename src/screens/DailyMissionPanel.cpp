@@ -125,8 +125,8 @@ void DailyMissionPanel::ShowDoneGoal(const data::DailyMissionItemData&) {
 int DailyMissionPanel::CollectPrize(int id, DailyMissionItem* itemCall) {
     if (!gdata || id < 0 || id >= static_cast<int>(gdata->dailymissions.size())) return 0;
     const data::DailyMissionItemData& goal = gdata->dailymissions[static_cast<size_t>(id)];
-    int prize = goal.getPrize();
-    if (prize > 0) gdata->SetCoin(gdata->Coin() + prize);
+    // The stage claimed and its coins land together: never paid twice, never lost.
+    if (!gdata->Claim("a daily mission's prize", [&goal] { return goal.getPrize(); })) return goal.GetCurrentReward();
     RefreshTick();
     if (goal.TotallyDone()) {
         if (itemCall) Destroy(itemCall->gameObject());

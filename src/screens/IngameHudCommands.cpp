@@ -142,7 +142,10 @@ void RegisterIngameHudCommands() {
                                                 shop->boosterUI->killItem.get(), shop->boosterUI->weaponItem.get()};
                        if (!items[id]) a.Fail("booster " + std::to_string(id) + " has no entry");
                        items[id]->Buy();
-                       Console::instance().Print("shop: " + shop->boosterUI->lastResult);
+                       const std::string& result = shop->boosterUI->lastResult;
+                       // A purchase the save refused was not made: that is a failure, not news.
+                       if (result.rfind("not saved", 0) == 0) a.Fail("shop: " + result);
+                       Console::instance().Print("shop: " + result);
                    } else {
                        a.Fail("unknown shop action \"" + what + "\" (open, close, hero, buy)");
                    }

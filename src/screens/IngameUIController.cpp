@@ -514,7 +514,9 @@ void IngameUIController::HeroUnlocked() {
 void IngameUIController::UnlockCoin() {
     auto* gd = Data();
     if (!gd || !CoinShowUI::Check(selectingHero.coinPrice)) return;
-    gd->SetCoin(gd->Coin() - selectingHero.coinPrice);
+    int id = selectingHero.id;
+    if (gd->TrySpend(selectingHero.coinPrice, "a hero", [gd, id] { gd->UnlockHero(id); }) != data::GameData::Spend::Done)
+        return;
     std::string name = lbName ? lbName->text : "";
     HeroUnlocked();
     Track("spend_virtual_currency", {services::Parameter("item_name", name)});
@@ -536,9 +538,10 @@ void IngameUIController::BuyWithVideo() {
 void IngameUIController::UnlockCoinTry() {
     auto* gd = Data();
     if (!gd || !CoinShowUI::Check(priceMapCoin)) return;
-    gd->SetCoin(gd->Coin() - priceMapCoin);
     int world = Config() ? Config()->TryFreeMap : 0;
-    gd->SaveNewWorldUnlock(world, 0);
+    if (gd->TrySpend(priceMapCoin, "a world", [gd, world] { gd->SaveNewWorldUnlock(world, 0); }) !=
+        data::GameData::Spend::Done)
+        return;
     if (auto* gc = gController.get()) gc->ToMenu();
     Track("spend_virtual_currency", {services::Parameter("item_name", "unlockmap"), services::Parameter("value", priceMapCoin)});
 }

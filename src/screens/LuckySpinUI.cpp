@@ -200,7 +200,7 @@ void LuckySpinUI::HideLuckySpin() {
         if (self->mUI) self->mUI->SetMenuLevel(self->mUI->MenuLevel() - 1);
         self->panel->SetActive(false);
         if (self->spinning) {
-            // Closing mid-spin still pays what was drawn.
+            // The prize was saved when it was drawn; closing mid-spin only stops the wheel.
             self->StopCoroutine(self->spinningcoro);
             self->Reward(self->savePrize);
             self->spinning = false;
@@ -215,8 +215,7 @@ void LuckySpinUI::SpinWithCoin() {
     GameData* gd = GameData::instance();
     if (spinning || !gd || slots.empty()) return;
     if (!CoinShowUI::Check(spinPrice)) return;
-    gd->SetCoin(gd->Coin() - spinPrice);
-    StartSpin(false);
+    if (!StartSpin(false, spinPrice)) return;
     if (auto* b = services::BridgeController::instance())
         b->TrackingDataGame("spend_virtual_currency",
                             {services::Parameter("item_name", "spin"), services::Parameter("value", spinPrice)});
@@ -227,25 +226,38 @@ void LuckySpinUI::SpinWithVideo() {
     if (spinning || !b || slots.empty()) return;
     Ref<LuckySpinUI> self = this;
     b->ShowRewardedAd([self] {
-        if (self && !self->spinning) self->StartSpin(false);
+        if (self && !self->spinning) self->StartSpin(false, 0);
     });
 }
 
 void LuckySpinUI::SpinWithFree() {
     if (spinning || freespinturns <= 0 || slots.empty()) return;
+    if (!StartSpin(true, 0)) return;
     --freespinturns;
-    StartSpin(true);
 }
 
-void LuckySpinUI::StartSpin(bool free) {
+bool LuckySpinUI::StartSpin(bool free, int price) {
+    int prize = getRandomPrize();
+    if (prize < 0) return false;
+    // The prize is saved as it is drawn, with the spin's price: the wheel only shows it, so a
+    // game closed mid-spin neither loses the prize nor the coins.
+    GameData* gd = GameData::instance();
+    if (!gd) return false;
+    const SpinSlot& slot = slots[static_cast<size_t>(prize)];
+    auto pay = [gd, type = slot.sType, num = slot.num] { SavePrize(*gd, type, num); };
+    if (price > 0) {
+        if (gd->TrySpend(price, "a spin", pay) != GameData::Spend::Done) return false;
+    } else if (!gd->SaveTogether("a spin's prize", pay)) {
+        return false;
+    }
     groupPayToSpin->SetActive(false);
     groupFreeSpin->SetActive(false);
     backButton->SetActive(false);
-    savePrize = getRandomPrize();
-    if (savePrize < 0) return;
+    savePrize = prize;
     spinning = true;
     spinSpeed = baseSpeed;
     spinningcoro = StartCoroutine(SpinRoutine(savePrize, free));
+    return true;
 }
 
 int LuckySpinUI::PickSlot(const std::vector<SpinSlot>& list, int r) {
@@ -313,25 +325,25 @@ Routine LuckySpinUI::SpinRoutine(int prize, bool free) {
     spinning = false;
 }
 
+void LuckySpinUI::SavePrize(GameData& gd, SLOT_TYPE type, int num) {
+    switch (type) {
+        case SLOT_TYPE::COIN: gd.SetCoin(gd.Coin() + num); break;
+        case SLOT_TYPE::HEALTH: gd.AddBooster(0, num); break;
+        case SLOT_TYPE::SHIELD: gd.AddBooster(1, num); break;
+        case SLOT_TYPE::BUFF: gd.AddBooster(2, num); break;
+        case SLOT_TYPE::WEAPON: gd.AddBooster(3, num); break;
+        case SLOT_TYPE::ALLBOOSTER:
+            for (int slot = 0; slot < 4; ++slot) gd.AddBooster(slot, num);
+            break;
+    }
+}
+
 void LuckySpinUI::Reward(int prize) {
     GameData* gd = GameData::instance();
     if (!gd || prize < 0 || prize >= static_cast<int>(slots.size())) return;
-    const SpinSlot& s = slots[prize];
     lastPrize = prize;
-    switch (s.sType) {
-        case SLOT_TYPE::COIN: gd->SetCoin(gd->Coin() + s.num); break;
-        case SLOT_TYPE::HEALTH: gd->SetHealBooster(gd->HealBooster() + s.num); break;
-        case SLOT_TYPE::SHIELD: gd->SetShieldBooster(gd->ShieldBooster() + s.num); break;
-        case SLOT_TYPE::BUFF: gd->SetBuffBooster(gd->BuffBooster() + s.num); break;
-        case SLOT_TYPE::WEAPON: gd->SetWeaponBooster(gd->WeaponBooster() + s.num); break;
-        case SLOT_TYPE::ALLBOOSTER:
-            gd->SetHealBooster(gd->HealBooster() + s.num);
-            gd->SetShieldBooster(gd->ShieldBooster() + s.num);
-            gd->SetBuffBooster(gd->BuffBooster() + s.num);
-            gd->SetWeaponBooster(gd->WeaponBooster() + s.num);
-            break;
-    }
-    if (s.sType != SLOT_TYPE::COIN) RefreshBoosterLabels();
+    gd->OnChangeCoin.Invoke(gd->Coin());
+    RefreshBoosterLabels();
 }
 
 void LuckySpinUI::RefreshBoosterLabels() {

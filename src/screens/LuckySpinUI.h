@@ -11,6 +11,10 @@
 #include "engine/core/Ref.h"
 #include "screens/SpinSlot.h"
 
+namespace data {
+class GameData;
+}
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -54,10 +58,13 @@ public:
     void SpinWithVideo();
     void SpinWithFree();
     void ShowTimeLeft();
-    void StartSpin(bool free);
+    // Draws the prize and saves it (with the price, when there is one) before the wheel turns;
+    // false when the save refused it, and then the wheel stays still.
+    bool StartSpin(bool free, int price);
     // Index of the drawn slot (r from 0 to 98 against the running sum of weights); -1 without slots.
     int getRandomPrize() const;
     static int PickSlot(const std::vector<SpinSlot>& slots, int r);
+    // Shows a prize that StartSpin saved.
     void Reward(int prize);
     void SetBoosters(int heal, int shield, int buff, int weapon);
     // Seconds to the next free turn, as the countdown shows them (at most 0 when ready).
@@ -70,6 +77,7 @@ public:
     static LuckySpinUI* Build(engine::Transform* parent);
 
 private:
+    static void SavePrize(data::GameData& gd, SLOT_TYPE type, int num);
     engine::Routine Countdown();
     engine::Routine SpinRoutine(int prize, bool free);
     void RefreshBoosterLabels();

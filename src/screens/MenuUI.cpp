@@ -213,8 +213,7 @@ void MenuUI::UnlockLevel(int id, int price, WorldItem* item) {
     GameData* gd = GameData::instance();
     if (!gd || gd->CheckHasWorld(id)) return;
     if (!CoinShowUI::Check(price)) return;
-    gd->SaveNewWorldUnlock(id, 0);
-    gd->SetCoin(gd->Coin() - price);
+    if (gd->TrySpend(price, "a world", [gd, id] { gd->SaveNewWorldUnlock(id, 0); }) != GameData::Spend::Done) return;
     if (item && item->locker) item->locker->SetActive(false);
     if (item && item->lbfreetryworld && item->lbfreetryworld->transform()->parent())
         item->lbfreetryworld->transform()->parent()->gameObject()->SetActive(false);
@@ -443,15 +442,16 @@ void MenuUI::CollectPrize() {
     if (!Shown(dailyBonusPanel) || !Shown(collectButton)) return;
     GameData* gd = GameData::instance();
     if (!gd) return;
-    gd->SetCoin(gd->Coin() + prize);
     Show(collectButton, false);
     if (today >= 0 && today < static_cast<int>(listDailyItem.size()) && listDailyItem[today])
         listDailyItem[today]->showCollect();
     Invoke("HideDailyPanel", 1.0f, [this] { HideDailyPanel(); });
     today = today + 1 >= 5 ? 0 : today + 1;
     data::DateTime now = data::GameClock::Now();
-    gd->SetCurrentDailyBonus(std::to_string(now.day) + ":" + std::to_string(now.month) + ":" +
-                             std::to_string(now.year) + ":" + std::to_string(today));
+    // The prize and the day it was claimed land together: never paid twice, never lost.
+    std::string claimed = std::to_string(now.day) + ":" + std::to_string(now.month) + ":" + std::to_string(now.year) +
+                          ":" + std::to_string(today);
+    gd->Earn(prize, "the daily bonus", [gd, claimed] { gd->SetCurrentDailyBonus(claimed); });
 }
 
 void MenuUI::HideDailyPanel() {

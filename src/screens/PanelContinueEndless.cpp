@@ -84,8 +84,8 @@ void PanelContinueEndless::Respawn() {
 
 void PanelContinueEndless::RespawnWithCoin() {
     auto* gd = data::GameData::instance();
-    if (!makesureshowing || !gd || gd->Coin() < RespawnPrice) return;
-    gd->SetCoin(gd->Coin() - RespawnPrice);
+    if (!makesureshowing || !gd || !gd->CanAfford(RespawnPrice)) return;
+    if (gd->TrySpend(RespawnPrice, "a continue") != data::GameData::Spend::Done) return;
     Respawn();
 }
 

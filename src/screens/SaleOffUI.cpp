@@ -138,8 +138,9 @@ void SaleOffUI::UnlockSaleOffWithCoin() {
     GameData* gd = GameData::instance();
     if (!gd || !selectingHero || gd->HasHero(showID)) return;
     if (!CoinShowUI::Check(selectingHero->coinPrice)) return;
-    gd->SetCoin(gd->Coin() - selectingHero->coinPrice);
-    gd->UnlockHero(showID);
+    int id = showID;
+    if (gd->TrySpend(selectingHero->coinPrice, "a hero", [gd, id] { gd->UnlockHero(id); }) != GameData::Spend::Done)
+        return;
     Hide();
     if (auto* b = services::BridgeController::instance())
         b->TrackingDataGame("spend_virtual_currency", {services::Parameter("item_name", lbName->processedText())});

@@ -12,24 +12,6 @@ namespace screens {
 using namespace engine;
 
 namespace {
-int Owned(const data::GameData& gd, int id) {
-    switch (id) {
-        case 0: return gd.HealBooster();
-        case 1: return gd.ShieldBooster();
-        case 2: return gd.BuffBooster();
-        default: return gd.WeaponBooster();
-    }
-}
-
-void SetOwned(data::GameData& gd, int id, int count) {
-    switch (id) {
-        case 0: gd.SetHealBooster(count); break;
-        case 1: gd.SetShieldBooster(count); break;
-        case 2: gd.SetBuffBooster(count); break;
-        default: gd.SetWeaponBooster(count); break;
-    }
-}
-
 const char* kBoosterNames[4] = {"heal", "shield", "buff", "weapon"};
 }  // namespace
 
@@ -87,7 +69,7 @@ void ShopBoosterUI::ShowBoostersAmount() {
     if (!gd) return;
     for (int i = 0; i < 4; ++i)
         if (BoosterItem* item = Item(i))
-            item->SetItem(i, Owned(*gd, i), static_cast<int>(pricediscount * static_cast<float>(gd->GetBoosterPrice(i))),
+            item->SetItem(i, gd->Booster(i), static_cast<int>(pricediscount * static_cast<float>(gd->GetBoosterPrice(i))),
                           this);
 }
 
@@ -107,9 +89,15 @@ bool ShopBoosterUI::BuyBooster(int id, int price) {
         lastResult = "refused " + name + ": " + std::to_string(gd->Coin()) + " coins, price " + std::to_string(price);
         return false;
     }
-    gd->SetCoin(gd->Coin() - price);
-    int count = Owned(*gd, id) + 1;
-    SetOwned(*gd, id, count);
+    data::GameData::Spend spent = gd->TrySpend(price, "the " + name + " booster", [gd, id] { gd->AddBooster(id, 1); });
+    if (spent != data::GameData::Spend::Done) {
+        lastResult = (spent == data::GameData::Spend::NotSaved ? "not saved " : "refused ") + name + ": " +
+                     (spent == data::GameData::Spend::NotSaved ? gd->saver().lastFailure()
+                                                               : std::to_string(gd->Coin()) + " coins, price " +
+                                                                     std::to_string(price));
+        return false;
+    }
+    int count = gd->Booster(id);
     if (BoosterItem* item = Item(id)) item->UpdateItem(count);
     if (auto* music = gameplay::GameMusicPlayer::instance.get()) music->PlayBuyBoosterSound();
     if (auto* gc = gameplay::GameplayController::instance.get(); gc && gc->ingameUI)

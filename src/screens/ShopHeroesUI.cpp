@@ -230,7 +230,9 @@ void ShopHeroesUI::BuyWithCoin() {
     GameData* gd = GameData::instance();
     if (!gd || !selectingHero || gd->HasHero(selectingHero->id)) return;
     if (!CoinShowUI::Check(selectingHero->coinPrice)) return;
-    gd->SetCoin(gd->Coin() - selectingHero->coinPrice);
+    int id = selectingHero->id;
+    if (gd->TrySpend(selectingHero->coinPrice, "a hero", [gd, id] { gd->UnlockHero(id); }) != GameData::Spend::Done)
+        return;
     Unlock();
     Track({services::Parameter("item_name", lbName->processedText())});
 }
@@ -266,8 +268,8 @@ void ShopHeroesUI::UpgradeHealth() {
     if (!selectingHero->CanUpgradeHealth()) return;
     int cost = selectingHero->HealthUpgradeCost();
     if (!CoinShowUI::Check(cost)) return;
-    gd->SetCoin(gd->Coin() - cost);
-    gd->UpgradedHero(selectingHero->id, true);
+    int id = selectingHero->id;
+    if (gd->TrySpend(cost, "a hero upgrade", [gd, id] { gd->UpgradedHero(id, true); }) != GameData::Spend::Done) return;
     ShowUpgradeData();
     Track({services::Parameter("item_name", "update_health"), services::Parameter("name_hero", lbName->processedText()),
            services::Parameter("value", cost)});
@@ -280,8 +282,8 @@ void ShopHeroesUI::UpgradeDamage() {
     if (!selectingHero->CanUpgradeDamage()) return;
     int cost = selectingHero->DamageUpgradeCost();
     if (!CoinShowUI::Check(cost)) return;
-    gd->SetCoin(gd->Coin() - cost);
-    gd->UpgradedHero(selectingHero->id, false);
+    int id = selectingHero->id;
+    if (gd->TrySpend(cost, "a hero upgrade", [gd, id] { gd->UpgradedHero(id, false); }) != GameData::Spend::Done) return;
     ShowUpgradeData();
     Track({services::Parameter("item_name", "update_damage"), services::Parameter("name_hero", lbName->processedText()),
            services::Parameter("value", cost)});
