@@ -90,8 +90,20 @@ App::~App() {
     Log::CloseFile();
 }
 
+bool App::LockDataFolder() {
+    std::string error;
+    if (dataLock_.Acquire(DataFolder::path(), error)) return true;
+    std::cerr << "error: " << error << "; close it first, or start with another --data-dir" << std::endl;
+    if (!options_.headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ragbrawl is already running",
+                                 ("Ragbrawl cannot start: " + error + ".\nClose the other game first.").c_str(), nullptr);
+    initFailure_ = 2;
+    return false;
+}
+
 bool App::Init() {
     if (!DataFolder::Init(options_.dataDir)) return false;
+    if (!LockDataFolder()) return false;
     Log::OpenFile(DataFolder::File("ragbrawl.log").string());
     KeyValueStore::Shared().Open(DataFolder::File("save.db"));
 

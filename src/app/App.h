@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/store/FolderLock.h"
 
 namespace engine {
 class AudioSystem;
@@ -34,6 +35,8 @@ private:
 
     // Drawing: the offscreen backend headless, else a window (which must outlive the renderer).
     bool InitDrawing();
+    // Takes the data folder for this process; a second game on the same folder stops here.
+    bool LockDataFolder();
 
     CommandLine options_;
     std::unique_ptr<engine::Window> window_;
@@ -46,7 +49,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     engine::ScriptRunner script_;
     std::string script_text_;
-    int initFailure_ = 1;  // the exit status when Init fails  // --script file then --run, read before Init
+    int initFailure_ = 1;  // the exit status when Init fails
+    engine::FolderLock dataLock_;  // released last, after the store is closed
 };
 
 }  // namespace app
