@@ -6,6 +6,7 @@
 #include "data/LanguagePack.h"
 #include "data/MyTime.h"
 #include "engine/console/Console.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace data {
 namespace {
@@ -85,8 +86,34 @@ json DumpData(const GameData& gd, const GameConfig* config) {
     return out;
 }
 
+json DumpSave() {
+    engine::KeyValueStore& store = engine::KeyValueStore::Shared();
+    GameData* gd = GameData::instance();
+    return {{"file", store.file().string()},
+            {"readOnlyReason", store.readOnlyReason()},
+            {"unusableReason", store.unusableReason()},
+            {"movedAside", store.movedAside().string()},
+            {"pending", gd ? gd->saver().pending() : 0},
+            {"lastFailure", gd ? gd->saver().lastFailure() : ""},
+            {"lastStoreError", store.lastError()}};
+}
+
 void RegisterDataCommands() {
     Console& c = Console::instance();
+    c.AddDumpSection("save", [] { return DumpSave(); });
+    c.Register("save", "save | save retry", "show whether progress is being saved; retry the saves that wait",
+               [](const CommandArgs& a) {
+                   a.Expect(0, 1, "save | save retry");
+                   GameData* gd = GameData::instance();
+                   if (a.size() == 1) {
+                       if (a.Str(0, "retry") != "retry") a.Fail("unknown operation \"" + a.Str(0, "retry") + "\" (retry)");
+                       if (!gd) a.Fail("no GameData in the running scenes");
+                       if (size_t left = gd->saver().RetryPending(); left > 0)
+                           a.Fail(std::to_string(left) + " changes still wait: " + gd->saver().lastFailure());
+                   }
+                   Console::instance().Print(DumpSave().dump(-1, ' ', false, json::error_handler_t::replace));
+                   return CommandResult::Ok();
+               });
     c.Register("data", "data dump", "print the saved progress and settings as one line of JSON",
                [](const CommandArgs& a) {
                    a.Expect(1, 1, "data dump");

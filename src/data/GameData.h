@@ -74,6 +74,8 @@ public:
     // Writes that belong together and carry no coins (a level's result, a free unlock).
     bool SaveTogether(const std::string& what, const std::function<void()>& writes);
     ProgressSaver& saver() { return saver_; }
+    // Set once the player has been told that the save file is damaged or cannot be written.
+    bool saveStateTold = false;
 
     // --- stored properties ---
     int HealBooster() const;

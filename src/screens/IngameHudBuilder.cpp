@@ -1,3 +1,4 @@
+#include "screens/SaveNotice.h"
 #include "screens/IngameHudBuilder.h"
 
 #include "engine/core/Tween.h"
@@ -269,6 +270,7 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
         tutorial->rightJoyStick = c->attackJoystick ? c->attackJoystick->gameObject() : nullptr;
         tutorial->touchAttackObject = c->touchAttackPad;
     }
+    SaveNotice::Build(false);
     ShopAllUI* shop = BuildShopOverlay();
     if (gc) {
         gc->ingameUI = p.hud;

@@ -144,7 +144,7 @@ void RegisterIngameHudCommands() {
                        items[id]->Buy();
                        const std::string& result = shop->boosterUI->lastResult;
                        // A purchase the save refused was not made: that is a failure, not news.
-                       if (result.rfind("not saved", 0) == 0) a.Fail("shop: " + result);
+                       if (result.rfind("not saved", 0) == 0) a.Fail(result);
                        Console::instance().Print("shop: " + result);
                    } else {
                        a.Fail("unknown shop action \"" + what + "\" (open, close, hero, buy)");

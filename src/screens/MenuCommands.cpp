@@ -27,6 +27,7 @@
 #include "screens/LuckySpinUI.h"
 #include "screens/MenuUI.h"
 #include "screens/SaleOffUI.h"
+#include "screens/SaveNotice.h"
 #include "screens/ShopHeroesUI.h"
 #include "screens/VisualMenu.h"
 #include "screens/WorldItem.h"
@@ -150,6 +151,11 @@ std::vector<std::string> LayoutProblems() {
 void RegisterMenuCommands() {
     Console& c = Console::instance();
     c.AddDumpSection("menu", DumpMenu);
+    // What the player is told about saving right now (empty while all is well).
+    c.AddDumpSection("saveNotice", [] {
+        SaveNotice* n = SaveNotice::Current();
+        return json{{"text", n ? n->text() : ""}, {"shown", n != nullptr && !n->text().empty()}};
+    });
     c.Register("uicheck", "uicheck", "list widgets off the 1280x720 screen and labels overflowing their boxes",
                [](const CommandArgs& a) {
                    a.Expect(0, 0, "uicheck");

@@ -20,6 +20,7 @@
 #include "screens/MenuPanels.h"
 #include "screens/MenuUI.h"
 #include "screens/SaleOffUI.h"
+#include "screens/SaveNotice.h"
 #include "screens/TutorialMenu.h"
 #include "screens/VisualMenu.h"
 #include "engine/core/Tween.h"
@@ -128,6 +129,7 @@ void BuildMenuScene(Scene&) {
     SaleOffUI::Build(t);
     BuildMenuCoinBar(t);
     BuildTutorialMenu(root, ui);
+    SaveNotice::Build(true);
 }
 
 }  // namespace screens
