@@ -2,10 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <set>
 
 #include "engine/core/JsonChecker.h"
 #include "engine/core/Resources.h"
+#include "data/LevelTable.h"
+#include "gameplay/LayoutLibrary.h"
+#include "gameplay/SceneryStyles.h"
+#include "gameplay/WorldPalette.h"
 
 namespace app {
 using engine::JsonChecker;
@@ -22,6 +27,12 @@ constexpr double kMaxCoordinate = 1000;
 constexpr double kMaxForce = 1e5;
 // Every limb costs joints and contacts each step; more than this would slow a fight to a crawl.
 constexpr size_t kMaxLimbs = 24;
+// Every fighter carries every costume and hero outfit (hidden), so these bound its object count.
+constexpr size_t kMaxOutfits = 64, kMaxPieces = 16, kMaxShapes = 32, kMaxShapePoints = 16;
+constexpr long long kMaxOrder = 1000;
+// The campaign: 7 worlds; a level's bots and weapons; a spawn list holds at most 8 points.
+constexpr size_t kMaxWorlds = 7, kMaxLevels = 100, kMaxMissions = 3, kMaxBots = 16;
+constexpr long long kMaxSpawn = 8;
 
 bool Root(JsonChecker& c, const json& j) {
     if (!j.is_object()) {
@@ -71,6 +82,89 @@ void Particles(JsonChecker& c, const json& parent, const std::string& at) {
     c.Number(*b, p, "rate", 0, 1000);
 }
 
+void Shape(JsonChecker& c, const json& shape, const std::string& at) {
+    if (!shape.is_object()) {
+        c.Problem(at, "expected an object");
+        return;
+    }
+    c.Choice(shape, at, "kind", {"circle", "capsule", "polygon", "ring", "rect", "line"});
+    c.Points(shape, at, "p", 0, kMaxShapePoints, -kMaxCoordinate, kMaxCoordinate);
+    c.Number(shape, at, "r", 0, kMaxSize);
+    c.Number(shape, at, "w", 0, kMaxSize);
+    c.Vector(shape, at, "size", 0, kMaxSize);
+    c.Number(shape, at, "start", -360, 360);
+    c.Number(shape, at, "sweep", -360, 360);
+    c.Color(shape, at, "color");
+    c.Color(shape, at, "outline");
+    c.Bool(shape, at, "tinted");
+    c.Integer(shape, at, "order", -kMaxOrder, kMaxOrder);
+}
+
+// A decoration in a limb's frame: `parent.key`, or `parent` itself when key is null.
+void Piece(JsonChecker& c, const json& parent, const std::string& at, const char* key, const std::set<std::string>& limbs) {
+    const json* piece = key ? c.Object(parent, at, key) : &parent;
+    std::string p = key ? JsonChecker::Path(at, key) : at;
+    if (!piece) return;
+    if (!piece->is_object()) {
+        c.Problem(p, "expected an object");
+        return;
+    }
+    if (const json* anchor = c.Text(*piece, p, "anchor"))
+        if (!anchor->get_ref<const std::string&>().empty() && !limbs.empty() && !limbs.count(anchor->get<std::string>()))
+            c.Problem(JsonChecker::Path(p, "anchor"), "names no limb");
+    c.Integer(*piece, p, "order", -kMaxOrder, kMaxOrder);
+    if (const json* shapes = c.Array(*piece, p, "shapes", 0, kMaxShapes))
+        for (size_t i = 0; i < shapes->size(); ++i) Shape(c, (*shapes)[i], JsonChecker::Path(JsonChecker::Path(p, "shapes"), i));
+}
+
+void Outfits(JsonChecker& c, const json& j, const char* key, const std::set<std::string>& limbs) {
+    const json* outfits = c.Array(j, "", key, 0, kMaxOutfits);
+    if (!outfits) return;
+    for (size_t i = 0; i < outfits->size(); ++i) {
+        std::string p = JsonChecker::Path(key, i);
+        const json& o = (*outfits)[i];
+        if (!o.is_object()) {
+            c.Problem(p, "expected an object");
+            continue;
+        }
+        if (const json* pieces = c.Array(o, p, "pieces", 0, kMaxPieces))
+            for (size_t k = 0; k < pieces->size(); ++k) Piece(c, (*pieces)[k], JsonChecker::Path(JsonChecker::Path(p, "pieces"), k), nullptr, limbs);
+    }
+}
+
+void FighterLook(JsonChecker& c, const json& j, const std::set<std::string>& limbs) {
+    const json* look = c.Object(j, "", "look");
+    if (!look) return;
+    for (const char* piece : {"belt", "healthTint", "shield", "buff", "claw", "shower"}) Piece(c, *look, "look", piece, limbs);
+    if (const json* sh = c.Object(*look, "look", "shield")) c.Vector(*sh, "look.shield", "at", -kMaxCoordinate, kMaxCoordinate);
+    if (const json* sw = c.Object(*look, "look", "shower")) {
+        c.Vector(*sw, "look.shower", "at", -kMaxCoordinate, kMaxCoordinate);
+        c.Vector(*sw, "look.shower", "from", -kMaxCoordinate, kMaxCoordinate);
+        c.Number(*sw, "look.shower", "tween", 0, 60);
+        c.Number(*sw, "look.shower", "hideAfter", 0, 60);
+    }
+    if (const json* bl = c.Object(*look, "look", "buffLabel")) {
+        c.Vector(*bl, "look.buffLabel", "at", -kMaxCoordinate, kMaxCoordinate);
+        c.Text(*bl, "look.buffLabel", "text");
+        c.Number(*bl, "look.buffLabel", "size", 0, kMaxSize);
+        c.Color(*bl, "look.buffLabel", "color");
+    }
+    if (const json* bars = c.Object(*look, "look", "bars")) {
+        c.Vector(*bars, "look.bars", "at", -kMaxCoordinate, kMaxCoordinate);
+        for (const char* k : {"width", "height", "skillGap"}) c.Number(*bars, "look.bars", k, 0, kMaxSize);
+        c.Color(*bars, "look.bars", "back");
+        c.Color(*bars, "look.bars", "skillColor");
+        c.Integer(*bars, "look.bars", "order", -kMaxOrder, kMaxOrder);
+    }
+    if (const json* mk = c.Object(*look, "look", "markers")) {
+        c.Vector(*mk, "look.markers", "at", -kMaxCoordinate, kMaxCoordinate);
+        c.Number(*mk, "look.markers", "size", 0, kMaxSize);
+        for (const char* k : {"sleep", "idle", "alert"}) c.Text(*mk, "look.markers", k);
+        for (const char* k : {"sleepColor", "idleColor", "alertColor"}) c.Color(*mk, "look.markers", k);
+        c.Integer(*mk, "look.markers", "order", -kMaxOrder, kMaxOrder);
+    }
+}
+
 void Drives(JsonChecker& c, const json& j, const char* key, const std::set<std::string>& limbs) {
     const json* drives = c.Object(j, "", key);
     if (!drives) return;
@@ -91,9 +185,12 @@ void Drives(JsonChecker& c, const json& j, const char* key, const std::set<std::
 std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::string& file) {
     JsonChecker c(file);
     if (!Root(c, j)) return c.problems();
-    c.Text(j, "", "name");
+    for (const char* k : {"name", "limbTag", "limbLayer", "aimer"}) c.Text(j, "", k);
+    c.Texts(j, "", "groundLayers", 32);
     c.Integer(j, "", "maxHealth", 1, 1000000);
     c.Integer(j, "", "unarmedAttackDamage", 0, 1000000);
+    for (const char* k : {"bodyColor", "hitColor", "startColor", "outlineColor"}) c.Color(j, "", k);
+    c.Number(j, "", "deathBurst", 0, kMaxForce);
     c.Number(j, "", "outlineWidth", 0, 10);
     std::set<std::string> names;
     if (const json* limbs = c.Array(j, "", "limbs", 1, kMaxLimbs, Need::Required)) {
@@ -125,7 +222,9 @@ std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::s
             c.Integer(l, p, "order", -1000, 1000);
             if (const json* joint = c.Object(l, p, "joint")) {
                 std::string jp = JsonChecker::Path(p, "joint");
-                c.Vector(*joint, jp, "limits", -360, 360);
+                if (const json* lim = c.Vector(*joint, jp, "limits", -360, 360))
+                    if ((*lim)[0].get<double>() > (*lim)[1].get<double>())
+                        c.Problem(JsonChecker::Path(jp, "limits"), "the lower limit must come first");
                 c.Number(*joint, jp, "spring", 0, kMaxForce);
                 c.Number(*joint, jp, "damper", 0, kMaxForce);
                 c.Number(*joint, jp, "target", -360, 360);
@@ -139,16 +238,19 @@ std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::s
                 c.Problem(JsonChecker::Path("wiring", it.key()), "names no limb");
         }
     }
-    if (const json* parts = c.Array(j, "", "groundedParts", 0, kMaxLimbs))
+    if (const json* parts = c.Texts(j, "", "groundedParts", kMaxLimbs))
         for (size_t i = 0; i < parts->size(); ++i)
-            if (!(*parts)[i].is_string()) c.Problem(JsonChecker::Path("groundedParts", i), "expected a limb name");
+            if (!names.empty() && !names.count((*parts)[i].get<std::string>()))
+                c.Problem(JsonChecker::Path("groundedParts", i), "names no limb");
     if (!names.empty()) {
         Drives(c, j, "animators", names);
         Drives(c, j, "aims", names);
     }
     if (const json* guard = c.Object(j, "", "guard"))
-        for (auto it = guard->begin(); it != guard->end(); ++it)
+        for (auto it = guard->begin(); it != guard->end(); ++it) {
             if (!it.value().is_number()) c.Problem(JsonChecker::Path("guard", it.key()), "expected an angle");
+            else if (std::fabs(it.value().get<double>()) > 360) c.Problem(JsonChecker::Path("guard", it.key()), "must be within -360..360");
+        }
     if (const json* m = c.Object(j, "", "movement"))
         for (const char* k : {"moveForce", "jumpForce", "attackForce", "pushBackForce"})
             c.Number(*m, "movement", k, 0, kMaxForce);
@@ -157,6 +259,7 @@ std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::s
         c.Number(*st, "strike", "hipPushes", 0, 1000);
         for (const char* k : {"weaponForceFactor", "airFactor", "kneeFactor"}) c.Number(*st, "strike", k, 0, 100);
         c.Number(*st, "strike", "followThrough", 0, 1);
+        c.Vector(*st, "strike", "repeatSeconds", 0, 10);
     }
     if (const json* h = c.Object(j, "", "heightKeeper")) {
         c.Number(*h, "heightKeeper", "desiredHeight", 0, kMaxCoordinate);
@@ -166,9 +269,9 @@ std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::s
     if (const json* clips = c.Object(j, "", "clips"))
         for (auto it = clips->begin(); it != clips->end(); ++it)
             if (!it.value().is_string()) c.Problem(JsonChecker::Path("clips", it.key()), "expected a clip name");
-    c.Object(j, "", "look");
-    c.Array(j, "", "costumes", 0, 64);
-    c.Array(j, "", "heroes", 0, 64);
+    FighterLook(c, j, names);
+    Outfits(c, j, "costumes", names);
+    Outfits(c, j, "heroes", names);
     return c.problems();
 }
 
@@ -286,6 +389,66 @@ std::vector<std::string> TemplateCheck::CheckEffects(const json& j, const std::s
     return c.problems();
 }
 
+std::vector<std::string> TemplateCheck::CheckLevels(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!j.is_array()) {
+        c.Problem("", j.is_discarded() ? "missing or not valid JSON" : "expected a list of worlds at the top");
+        return c.problems();
+    }
+    c.NumbersWithin(j, kAnyNumber);
+    if (j.size() > kMaxWorlds) c.Problem("", "has " + std::to_string(j.size()) + " worlds (at most 7)");
+    for (size_t w = 0; w < j.size() && w < kMaxWorlds; ++w) {
+        std::string wp = JsonChecker::Path("", w);
+        if (!j[w].is_array() || j[w].size() > kMaxLevels) {
+            c.Problem(wp, "expected a list of at most " + std::to_string(kMaxLevels) + " levels");
+            continue;
+        }
+        for (size_t l = 0; l < j[w].size(); ++l) {
+            std::string p = JsonChecker::Path(wp, l);
+            const json& level = j[w][l];
+            if (!level.is_object()) {
+                c.Problem(p, "expected an object");
+                continue;
+            }
+            if (!level.contains("prefab") || !(level["prefab"].is_number_integer() || level["prefab"].is_string()))
+                c.Problem(JsonChecker::Path(p, "prefab"), "expected a layout id or ids joined by '-'");
+            c.Integer(level, p, "time", 0, 3600, Need::Required);
+            if (const json* stars = c.Array(level, p, "star", 0, kMaxMissions, Need::Required))
+                for (size_t i = 0; i < stars->size(); ++i) {
+                    std::string sp = JsonChecker::Path(JsonChecker::Path(p, "star"), i);
+                    c.Integer((*stars)[i], sp, "sid", 0, 100, Need::Required);
+                    c.Integer((*stars)[i], sp, "number", 0, 100000, Need::Required);
+                }
+            auto fighter = [&](const json& f, const std::string& fp) {
+                c.Text(f, fp, "color", Need::Required);
+                c.Integer(f, fp, "costume", -1, static_cast<long long>(kMaxOutfits), Need::Required);
+                c.Integer(f, fp, "weapon", -1, 1000000, Need::Required);
+                c.Integer(f, fp, "positionid", -1, kMaxSpawn, Need::Required);
+                c.Integer(f, fp, "hp", 0, 1000000, Need::Required);
+            };
+            if (const json* players = c.Array(level, p, "players", 1, 1, Need::Required))
+                fighter((*players)[0], JsonChecker::Path(JsonChecker::Path(p, "players"), 0));
+            // Every bot is a whole ragdoll with its outfits: a level beyond this runs out of memory.
+            if (const json* bots = c.Array(level, p, "boss", 1, kMaxBots, Need::Required))
+                for (size_t i = 0; i < bots->size(); ++i) {
+                    std::string bp = JsonChecker::Path(JsonChecker::Path(p, "boss"), i);
+                    fighter((*bots)[i], bp);
+                    c.Integer((*bots)[i], bp, "status", 0, 1, Need::Required);
+                    c.Integer((*bots)[i], bp, "order", 0, static_cast<long long>(kMaxBots), Need::Required);
+                    c.Integer((*bots)[i], bp, "difficult", 0, 10, Need::Required);
+                    c.Integer((*bots)[i], bp, "money", 0, 1000000, Need::Required);
+                }
+            if (const json* weapons = c.Array(level, p, "weapons", 0, kMaxSpawn, Need::Required))
+                for (size_t i = 0; i < weapons->size(); ++i) {
+                    std::string wpp = JsonChecker::Path(JsonChecker::Path(p, "weapons"), i);
+                    c.Integer((*weapons)[i], wpp, "wid", 0, 1000000, Need::Required);
+                    c.Integer((*weapons)[i], wpp, "positionid", -1, kMaxSpawn, Need::Required);
+                }
+        }
+    }
+    return c.problems();
+}
+
 std::vector<std::string> TemplateCheck::CheckAll() {
     auto load = [](const char* name) { return json::parse(engine::Resources::LoadText(name), nullptr, false); };
     std::vector<std::string> all;
@@ -294,6 +457,11 @@ std::vector<std::string> TemplateCheck::CheckAll() {
     add(CheckWeapons(load("templates/weapons")));
     add(CheckBullets(load("templates/bullets")));
     add(CheckEffects(load("effects")));
+    add(CheckLevels(load(data::LevelTable::kResource)));
+    // These readers name their own faults; a fault in any of them stops the game here too.
+    add(gameplay::WorldPalette::Shared().errors());
+    add(gameplay::SceneryStyles::Shared().errors());
+    add(gameplay::LayoutLibrary::Shared().errors());
     return all;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The game's templates (fighter, weapons, bullets, effects) checked whole before any scene
-// starts: a number Box2D cannot take, a missing key or a wrong type is named with its file and
+// The game's templates (fighter, weapons, bullets, effects), the level table, the worlds' looks and
+// the layouts checked whole before any scene starts: a number Box2D cannot take, a missing key or a wrong type is named with its file and
 // key instead of surfacing later as an assertion, a hang or a fighter without a body.
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,13 +11,14 @@ namespace app {
 
 class TemplateCheck {
 public:
-    // Reads the four template resources and returns every problem found.
+    // Reads the templates, the level table, worlds, scenery and layouts; returns every problem found.
     static std::vector<std::string> CheckAll();
 
     static std::vector<std::string> CheckFighter(const nlohmann::json& j, const std::string& file = "fighter.json");
     static std::vector<std::string> CheckWeapons(const nlohmann::json& j, const std::string& file = "weapons.json");
     static std::vector<std::string> CheckBullets(const nlohmann::json& j, const std::string& file = "bullets.json");
     static std::vector<std::string> CheckEffects(const nlohmann::json& j, const std::string& file = "effects.json");
+    static std::vector<std::string> CheckLevels(const nlohmann::json& j, const std::string& file = "MapData.json");
 };
 
 }  // namespace app

@@ -202,7 +202,13 @@ const FighterTemplate& FighterTemplate::Default() {
             Log::Error("fighter template: resource \"fighter\" is missing or not JSON");
             return FighterTemplate{};
         }
-        return FromJson(j);
+        try {
+            return FromJson(j);
+        } catch (const nlohmann::json::exception& e) {
+            // The start-up check names such faults; this keeps an unchecked caller alive.
+            Log::Error("fighter template: ", e.what());
+            return FighterTemplate{};
+        }
     }();
     return t;
 }

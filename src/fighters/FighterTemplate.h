@@ -128,6 +128,8 @@ struct FighterTemplate {
     // The limb a wiring field names, or empty.
     std::string Wired(const std::string& field) const;
 
+    // Expects a template that passed app::TemplateCheck::CheckFighter; a value of a wrong type
+    // throws nlohmann::json::exception.
     static FighterTemplate FromJson(const nlohmann::json& j);
     // The template from the resource "fighter"; parsed once and kept.
     static const FighterTemplate& Default();

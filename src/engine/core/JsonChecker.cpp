@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/JsonValues.h"
+
 namespace engine {
 using nlohmann::json;
 
@@ -141,19 +143,22 @@ const json* JsonChecker::Array(const json& obj, const std::string& at, const cha
 const json* JsonChecker::Vector(const json& obj, const std::string& at, const char* key, double min, double max,
                                 Need need) {
     const json* v = Find(obj, at, key, need);
-    if (!v) return nullptr;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
-        Problem(Path(at, key), "expected [x, y], found " + v->dump().substr(0, 40));
-        return nullptr;
+    return v && VectorValue(*v, Path(at, key), min, max) ? v : nullptr;
+}
+
+bool JsonChecker::VectorValue(const json& v, const std::string& path, double min, double max) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+        Problem(path, "expected [x, y], found " + v.dump().substr(0, 40));
+        return false;
     }
-    for (const json& c : *v) {
+    for (const json& c : v) {
         double d = c.get<double>();
         if (!std::isfinite(d) || d < min || d > max) {
-            Problem(Path(at, key), Show(d) + " is out of range (" + Show(min) + ".." + Show(max) + ")");
-            return nullptr;
+            Problem(path, Show(d) + " is out of range (" + Show(min) + ".." + Show(max) + ")");
+            return false;
         }
     }
-    return v;
+    return true;
 }
 
 const json* JsonChecker::Choice(const json& obj, const std::string& at, const char* key,
@@ -167,6 +172,39 @@ const json* JsonChecker::Choice(const json& obj, const std::string& at, const ch
     for (const std::string& c : choices) list += (list.empty() ? "" : ", ") + c;
     Problem(Path(at, key), "\"" + s + "\" is not one of " + list);
     return nullptr;
+}
+
+const json* JsonChecker::Points(const json& obj, const std::string& at, const char* key, size_t minCount,
+                                size_t maxCount, double min, double max, Need need) {
+    const json* list = Array(obj, at, key, minCount, maxCount, need);
+    if (!list) return nullptr;
+    bool ok = true;
+    for (size_t i = 0; i < list->size(); ++i) ok = VectorValue((*list)[i], Path(Path(at, key), i), min, max) && ok;
+    return ok ? list : nullptr;
+}
+
+const json* JsonChecker::Color(const json& obj, const std::string& at, const char* key, Need need) {
+    const json* v = Find(obj, at, key, need);
+    if (!v) return nullptr;
+    const engine::Color none(-1, -1, -1, -1);
+    if (ColorFromJson(*v, none) == none) {
+        Problem(Path(at, key), "expected a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]), found " +
+                                   v->dump().substr(0, 40));
+        return nullptr;
+    }
+    return v;
+}
+
+const json* JsonChecker::Texts(const json& obj, const std::string& at, const char* key, size_t maxCount, Need need) {
+    const json* list = Array(obj, at, key, 0, maxCount, need);
+    if (!list) return nullptr;
+    bool ok = true;
+    for (size_t i = 0; i < list->size(); ++i)
+        if (!(*list)[i].is_string()) {
+            Problem(Path(Path(at, key), i), "expected a text, found " + TypeName((*list)[i]));
+            ok = false;
+        }
+    return ok ? list : nullptr;
 }
 
 }  // namespace engine

@@ -34,6 +34,15 @@ public:
     // [x, y] with both numbers in [min, max].
     const nlohmann::json* Vector(const nlohmann::json& obj, const std::string& at, const char* key, double min,
                                  double max, Need need = Need::Optional);
+    // A list of [x, y] points, each number in [min, max].
+    const nlohmann::json* Points(const nlohmann::json& obj, const std::string& at, const char* key, size_t minCount,
+                                 size_t maxCount, double min, double max, Need need = Need::Optional);
+    // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
+    const nlohmann::json* Color(const nlohmann::json& obj, const std::string& at, const char* key,
+                                Need need = Need::Optional);
+    // A list whose entries are all texts.
+    const nlohmann::json* Texts(const nlohmann::json& obj, const std::string& at, const char* key, size_t maxCount,
+                                Need need = Need::Optional);
     // A text that must be one of the choices.
     const nlohmann::json* Choice(const nlohmann::json& obj, const std::string& at, const char* key,
                                  const std::vector<std::string>& choices, Need need = Need::Optional);
@@ -47,6 +56,7 @@ public:
     bool ok() const { return problems_.empty(); }
 
 private:
+    bool VectorValue(const nlohmann::json& v, const std::string& path, double min, double max);
     const nlohmann::json* Find(const nlohmann::json& obj, const std::string& at, const char* key, Need need);
 
     std::string file_;
