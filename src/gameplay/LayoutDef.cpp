@@ -1,6 +1,8 @@
 #include "gameplay/LayoutDef.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "gameplay/hazards/HazardBuilder.h"
@@ -73,6 +75,32 @@ public:
         return true;
     }
 
+    // A number already read must lie in [min, max] (a float turns 1e39 into infinity, which fails too).
+    bool Within(const std::string& field, float v, float min, float max) {
+        if (std::isfinite(v) && v >= min && v <= max) return true;
+        Error(field, "must be from " + Shown(min) + " to " + Shown(max));
+        return false;
+    }
+    // A point must lie inside the layout's bounds.
+    bool Inside(const std::string& field, Vector2 v, const LayoutDef& def) {
+        if (std::isfinite(v.x) && std::isfinite(v.y) && v.x >= def.boundsMinX && v.x <= def.boundsMaxX &&
+            v.y >= def.boundsMinY && v.y <= def.boundsMaxY)
+            return true;
+        Error(field, "must lie inside the bounds [" + Shown(def.boundsMinX) + ", " + Shown(def.boundsMaxX) + ", " +
+                         Shown(def.boundsMinY) + ", " + Shown(def.boundsMaxY) + "]");
+        return false;
+    }
+    bool Count(const std::string& field, size_t n, size_t max) {
+        if (n <= max) return true;
+        Error(field, "has " + std::to_string(n) + " entries; at most " + std::to_string(max) + " are allowed");
+        return false;
+    }
+    static std::string Shown(float v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    }
+
 private:
     const std::string& file_;
     std::vector<std::string>& errors_;
@@ -83,6 +111,7 @@ void ReadPieces(const json& j, Reader& r, LayoutDef& def) {
         r.Error("pieces", "must be a non-empty array");
         return;
     }
+    if (!r.Count("pieces", j["pieces"].size(), LayoutDef::kMaxPieces)) return;
     bool anyGround = false;
     for (size_t i = 0; i < j["pieces"].size(); ++i) {
         const json& p = j["pieces"][i];
@@ -106,12 +135,15 @@ void ReadPieces(const json& j, Reader& r, LayoutDef& def) {
         for (const char* reserved : {"player", "bot", "weapon", "tweener"})
             if (piece.name.find(reserved) != std::string::npos)
                 r.Error(at + ".name", "\"" + piece.name + "\" holds \"" + reserved + "\", which marks spawn points and the slide");
-        r.Vec(p, "pos", at + ".pos", piece.pos);
-        std::string shape = p.value("shape", std::string("box"));
+        if (r.Vec(p, "pos", at + ".pos", piece.pos)) r.Inside(at + ".pos", piece.pos, def);
+        std::string shape = "box";
+        if (p.contains("shape")) r.Text(p, "shape", at + ".shape", shape);
         if (shape == "box") {
             piece.shape = LayoutPiece::Shape::BOX;
-            if (r.Vec(p, "size", at + ".size", piece.size) && (piece.size.x <= 0 || piece.size.y <= 0))
-                r.Error(at + ".size", "must be positive");
+            if (r.Vec(p, "size", at + ".size", piece.size)) {
+                if (piece.size.x <= 0 || piece.size.y <= 0) r.Error(at + ".size", "must be positive");
+                else if (r.Within(at + ".size", piece.size.x, 0, LayoutDef::kMaxSize)) r.Within(at + ".size", piece.size.y, 0, LayoutDef::kMaxSize);
+            }
         } else if (shape == "polygon") {
             piece.shape = LayoutPiece::Shape::POLYGON;
             const json& pts = p.value("points", json());
@@ -121,13 +153,17 @@ void ReadPieces(const json& j, Reader& r, LayoutDef& def) {
                 for (size_t k = 0; k < pts.size(); ++k) {
                     json holder = {{"p", pts[k]}};
                     Vector2 v;
-                    if (r.Vec(holder, "p", at + ".points[" + std::to_string(k) + "]", v)) piece.points.push_back(v);
+                    std::string pt = at + ".points[" + std::to_string(k) + "]";
+                    if (r.Vec(holder, "p", pt, v) && r.Within(pt, v.x, -LayoutDef::kMaxSize, LayoutDef::kMaxSize) &&
+                        r.Within(pt, v.y, -LayoutDef::kMaxSize, LayoutDef::kMaxSize))
+                        piece.points.push_back(v);
                 }
             }
         } else {
             r.Error(at + ".shape", "\"" + shape + "\" is not box or polygon");
         }
-        if (p.contains("rotation")) r.Number(p["rotation"], at + ".rotation", piece.rotation);
+        if (p.contains("rotation") && r.Number(p["rotation"], at + ".rotation", piece.rotation))
+            r.Within(at + ".rotation", piece.rotation, -LayoutDef::kMaxRotation, LayoutDef::kMaxRotation);
         piece.solid = piece.role != "deco";
         if (p.contains("solid")) {
             if (p["solid"].is_boolean()) piece.solid = p["solid"].get<bool>();
@@ -144,6 +180,7 @@ void ReadProps(const json& j, Reader& r, LayoutDef& def) {
         r.Error("props", "must be an array");
         return;
     }
+    if (!r.Count("props", j["props"].size(), LayoutDef::kMaxProps)) return;
     for (size_t i = 0; i < j["props"].size(); ++i) {
         const json& p = j["props"][i];
         std::string at = "props[" + std::to_string(i) + "]";
@@ -153,11 +190,16 @@ void ReadProps(const json& j, Reader& r, LayoutDef& def) {
         }
         LayoutProp prop;
         r.Text(p, "prop", at + ".prop", prop.prop);
-        r.Vec(p, "pos", at + ".pos", prop.pos);
-        if (p.contains("scale") && r.Number(p["scale"], at + ".scale", prop.scale) && prop.scale <= 0)
-            r.Error(at + ".scale", "must be positive");
-        prop.flip = p.value("flip", false);
-        prop.front = p.value("front", false);
+        if (r.Vec(p, "pos", at + ".pos", prop.pos)) r.Inside(at + ".pos", prop.pos, def);
+        if (p.contains("scale") && r.Number(p["scale"], at + ".scale", prop.scale)) {
+            if (prop.scale <= 0) r.Error(at + ".scale", "must be positive");
+            else r.Within(at + ".scale", prop.scale, 0, LayoutDef::kMaxScale);
+        }
+        for (auto [key, flag] : {std::pair{"flip", &prop.flip}, std::pair{"front", &prop.front}}) {
+            if (!p.contains(key)) continue;
+            if (p[key].is_boolean()) *flag = p[key].get<bool>();
+            else r.Error(at + "." + key, "must be true or false");
+        }
         def.props.push_back(std::move(prop));
     }
 }
@@ -185,6 +227,7 @@ void ReadSpawns(const json& j, Reader& r, LayoutDef& def) {
             json holder = {{"p", list[i]}};
             LayoutSpawn s{std::string(k.key) + " " + std::to_string(i), {}};
             if (!r.Vec(holder, "p", at + "[" + std::to_string(i) + "]", s.pos)) continue;
+            if (!r.Inside(at + "[" + std::to_string(i) + "]", s.pos, def)) continue;
             if (!k.out->empty() && s.pos.x < k.out->back().pos.x)
                 r.Error(at + "[" + std::to_string(i) + "]", "points must be listed from left to right");
             k.out->push_back(s);
@@ -228,7 +271,15 @@ LayoutDef LayoutDef::FromJson(const json& j, const std::string& file, std::vecto
         def.boundsMaxX = b[1].get<float>();
         def.boundsMinY = b[2].get<float>();
         def.boundsMaxY = b[3].get<float>();
-        if (def.boundsMinX >= def.boundsMaxX || def.boundsMinY >= def.boundsMaxY) r.Error("bounds", "each minimum must be below its maximum");
+        bool near = true;
+        for (float v : {def.boundsMinX, def.boundsMaxX, def.boundsMinY, def.boundsMaxY})
+            near = near && r.Within("bounds", v, -LayoutDef::kMaxExtent, LayoutDef::kMaxExtent);
+        // Broken bounds are named once; the points are then held to the widest bounds allowed.
+        if (!near) {
+            def.boundsMinX = def.boundsMinY = -LayoutDef::kMaxExtent;
+            def.boundsMaxX = def.boundsMaxY = LayoutDef::kMaxExtent;
+        }
+        else if (def.boundsMinX >= def.boundsMaxX || def.boundsMinY >= def.boundsMaxY) r.Error("bounds", "each minimum must be below its maximum");
     }
     ReadPieces(j, r, def);
     ReadProps(j, r, def);
@@ -238,13 +289,17 @@ LayoutDef LayoutDef::FromJson(const json& j, const std::string& file, std::vecto
         r.Error("hazards", "must be an array (empty when the layout has none)");
     } else {
         def.hazards = j["hazards"];
-        for (size_t i = 0; i < def.hazards.size(); ++i) {
+        r.Count("hazards", def.hazards.size(), LayoutDef::kMaxHazards);
+        for (size_t i = 0; i < def.hazards.size() && i < LayoutDef::kMaxHazards; ++i) {
             std::string at = "hazards[" + std::to_string(i) + "]";
             const json& h = def.hazards[i];
             if (!h.is_object() || !h.contains("kind") || !h["kind"].is_string())
                 r.Error(at + ".kind", "every hazard needs a \"kind\" text");
-            else
-                for (std::string& e : hazards::HazardBuilder::Validate(h, file + ": " + at)) errors.push_back(std::move(e));
+            else {
+                std::vector<std::string> found = hazards::HazardBuilder::Validate(h, file + ": " + at);
+                if (found.empty()) r.Inside(at + ".x, y", {h["x"].get<float>(), h["y"].get<float>()}, def);
+                for (std::string& e : found) errors.push_back(std::move(e));
+            }
         }
     }
     return def;

@@ -53,6 +53,13 @@ struct LayoutDef {
     nlohmann::json hazards = nlohmann::json::array();
 
     static constexpr int kWorldCount = 7;
+    // Maxima a layout file is held to (assets/layouts/README.md): Box2D asserts on numbers far
+    // from the arena, and every entry is built as live objects.
+    static constexpr float kMaxExtent = 200;  // |bounds|; pieces, props, spawns and hazards stay inside the bounds
+    static constexpr float kMaxSize = 200;    // a box's width and height, a polygon point's distance from its pos
+    static constexpr float kMaxRotation = 360;
+    static constexpr float kMaxScale = 10;    // a prop's scale
+    static constexpr size_t kMaxPieces = 64, kMaxProps = 64, kMaxHazards = 16;
 
     // Reads one layout file's JSON. Every problem is added to `errors` as "FILE: FIELD: what";
     // the result is usable only when no error was added.

@@ -30,6 +30,7 @@ bool HazardBuilder::Read(const nlohmann::json& def, const std::string& where, Ha
     HazardFields f(def, where + " (" + out.kind + ")");
     out.position = {f.Number("x"), f.Number("y")};
     out.rotation = f.Number("rotation", 0);
+    if (out.rotation < -360 || out.rotation > 360) f.Fail("field \"rotation\" must be from -360 to 360 degrees");
     out.fields = ReadKind(out.kind, f);
     f.RejectUnknown();
     errors.insert(errors.end(), f.errors().begin(), f.errors().end());

@@ -1,6 +1,7 @@
 #include "gameplay/hazards/HazardFields.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace gameplay::hazards {
 using nlohmann::json;
@@ -29,8 +30,9 @@ const json* HazardFields::Find(const char* name, bool required) {
 }
 
 bool HazardFields::IsNumber(const char* name, const json& v) {
-    if (v.is_number() && std::isfinite(v.get<double>())) return true;
-    Fail(std::string("field \"") + name + "\" must be a number, not " + TypeName(v));
+    if (v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= kMaxMagnitude) return true;
+    if (v.is_number()) Fail(std::string("field \"") + name + "\" must be within -100000 to 100000, not " + v.dump());
+    else Fail(std::string("field \"") + name + "\" must be a number, not " + TypeName(v));
     return false;
 }
 
@@ -70,18 +72,29 @@ float HazardFields::NotNegative(const char* name, float fallback) {
     return fallback;
 }
 
-int HazardFields::Whole(const char* name, int fallback, int min) {
+int HazardFields::Whole(const char* name, int fallback, int min, int max) {
     const json* v = Find(name, false);
     if (!v) return fallback;
+    if (v->is_number_integer() && (v->get<double>() > max || v->get<double>() < min)) {
+        Fail(std::string("field \"") + name + "\" must be from " + std::to_string(min) + " to " + std::to_string(max) +
+             ", not " + v->dump());
+        return fallback;
+    }
     if (!v->is_number_integer()) {
         Fail(std::string("field \"") + name + "\" must be a whole number, not " +
              (v->is_number() ? v->dump() : TypeName(*v)));
         return fallback;
     }
-    int n = v->get<int>();
-    if (n >= min) return n;
-    Fail(std::string("field \"") + name + "\" must be at least " + std::to_string(min) + ", not " + v->dump());
-    return fallback;
+    return v->get<int>();
+}
+
+float HazardFields::AtMost(const char* name, float value, float max) {
+    if (value <= max) return value;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", max);
+    Fail(std::string("field \"") + name + "\" must be at most " + shown + ", not " +
+         (def_.contains(name) ? def_[name].dump() : std::to_string(value)));
+    return max;
 }
 
 bool HazardFields::Flag(const char* name, bool fallback) {

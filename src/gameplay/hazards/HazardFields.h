@@ -14,6 +14,10 @@ namespace gameplay::hazards {
 
 class HazardFields {
 public:
+    // No hazard number comes near these; anything beyond is a typo that would stall the physics.
+    static constexpr double kMaxMagnitude = 1e5;
+    static constexpr int kMaxWhole = 10000;
+
     // `where` starts every message ("hazards[2] (laser)").
     HazardFields(const nlohmann::json& def, std::string where);
 
@@ -23,7 +27,9 @@ public:
     float Positive(const char* name);
     float Positive(const char* name, float fallback);
     float NotNegative(const char* name, float fallback);
-    int Whole(const char* name, int fallback, int min);
+    int Whole(const char* name, int fallback, int min, int max = kMaxWhole);
+    // A value already read must not be above `max` (sizes, times and forces a fight can take).
+    float AtMost(const char* name, float value, float max);
     bool Flag(const char* name, bool fallback);
     // [a, b], both above zero.
     engine::Vector2 Size(const char* name, engine::Vector2 fallback);
