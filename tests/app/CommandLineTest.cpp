@@ -43,6 +43,8 @@ TEST(CommandLineTest, FailingCommandsStopTheScriptWithStatusTwo) {
         {"timescale 0; wait 1", "never end"},
         {"timescale 0.0001; wait 100", "more than a day"},
         {"wait nan", "SECONDS"},
+        // The pause menu stops game time under a wait already begun.
+        {"play 0 0; frames 30; key Escape tap; wait 0.5", "stood still"},
     };
     for (const Case& c : cases) {
         auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", c.script});

@@ -27,8 +27,31 @@ bool ScriptRunner::waiting() const {
     return false;
 }
 
+void ScriptRunner::Fail(std::string error) {
+    failed_ = true;
+    error_ = std::move(error);
+    Log::Error(error_);  // stderr and the log file
+}
+
+void ScriptRunner::WatchForStall() {
+    if (waitUntil_ < 0) return;  // a frames wait ends whatever the clock does
+    double now = Engine::current().time.time;
+    if (now > waitTimeSeen_) {
+        waitTimeSeen_ = now;
+        stalledFrames_ = 0;
+        return;
+    }
+    if (++stalledFrames_ < kStalledFramesAllowed) return;
+    Fail("wait: game time has stood still for " + std::to_string(stalledFrames_) +
+         " frames (the game paused or time scale 0); this wait would never end");
+}
+
 void ScriptRunner::BeginFrame() {
-    if (failed_ || waiting()) return;
+    if (failed_) return;
+    if (waiting()) {
+        WatchForStall();
+        return;
+    }
     waitUntil_ = -1;
     waitUntilFrame_ = -1;
     Engine& e = Engine::current();
@@ -36,15 +59,17 @@ void ScriptRunner::BeginFrame() {
         const auto& words = commands_[next_++];
         CommandResult r = Console::instance().Execute(words);
         if (!r.ok) {
-            failed_ = true;
-            error_ = r.error;
-            Log::Error(r.error);  // stderr and the log file
+            Fail(r.error);
             return;
         }
         if (e.quitRequested()) return;
         if (r.waitSeconds > 0 || r.waitFrames > 0) {
             // The frame that runs now counts as the first one waited.
-            if (r.waitSeconds > 0) waitUntil_ = e.time.time + r.waitSeconds;
+            if (r.waitSeconds > 0) {
+                waitUntil_ = e.time.time + r.waitSeconds;
+                waitTimeSeen_ = e.time.time;
+                stalledFrames_ = 0;
+            }
             if (r.waitFrames > 0) waitUntilFrame_ = e.time.frameCount + r.waitFrames;
             return;
         }
