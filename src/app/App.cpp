@@ -27,6 +27,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputCommands.h"
 #include "engine/input/InputSystem.h"
@@ -50,24 +51,18 @@ namespace app {
 using namespace engine;
 
 namespace {
+// A script is typed text: a megabyte is far more than any, and a link to /dev/zero stays harmless.
+constexpr long long kMaxScriptBytes = 1 << 20;
+
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "is a folder, not a file of commands";
+    FileText file = ReadRegularFile(path, kMaxScriptBytes);
+    if (!file.ok) {
+        error = file.error;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return false;
-    }
-    std::stringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot be read to the end";
-        return false;
-    }
-    text = s.str();
+    // Editors on some systems begin a UTF-8 file with a byte order mark; it is not a command.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    text = file.text.starts_with(bom) ? file.text.substr(bom.size()) : std::move(file.text);
     return true;
 }
 }  // namespace

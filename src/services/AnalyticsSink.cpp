@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace services {
 namespace fs = std::filesystem;
@@ -24,6 +25,11 @@ AnalyticsSink::AnalyticsSink() {
 bool AnalyticsSink::Open(const fs::path& file) {
     Close();
     file_ = file;
+    std::string why;
+    if (!engine::CheckAppendable(file, why)) {
+        engine::Log::Error("analytics: ", file.string(), " ", why, "; events are dropped");
+        return false;
+    }
     out_.open(file, std::ios::app | std::ios::binary);
     if (!out_) {
         engine::Log::Error("analytics: cannot open ", file.string(), " for writing; events are dropped");
@@ -89,6 +95,8 @@ std::vector<std::pair<int, fs::path>> AnalyticsSink::Rotated() const {
     std::string ext = file_.extension().string();
     for (const auto& entry : fs::directory_iterator(file_.parent_path().empty() ? "." : file_.parent_path(), ec)) {
         std::string name = entry.path().filename().string();
+        // A FIFO or device under a rotated name would hang or flood the uploader that reads it.
+        if (!entry.is_regular_file(ec)) continue;
         if (name.size() <= stem.size() + ext.size() || name.rfind(stem, 0) != 0 ||
             name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
             continue;

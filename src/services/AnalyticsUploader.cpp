@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace services {
 namespace fs = std::filesystem;
@@ -19,16 +21,26 @@ AnalyticsUploader::~AnalyticsUploader() = default;
 fs::path AnalyticsUploader::placeFile() const { return sink_.file().parent_path() / "analytics.sent"; }
 
 void AnalyticsUploader::LoadPlace() {
-    std::ifstream in(placeFile());
+    place_ = {};  // nothing sent yet: begin with the oldest file
+    // One file name and a number: anything longer is not a place.
+    engine::FileText saved = engine::ReadRegularFile(placeFile(), 4096);
+    if (!saved.ok) {
+        if (!saved.missing)
+            engine::Log::Warning("analytics: ", placeFile().string(), " ", saved.error, "; sending from the oldest line");
+        return;
+    }
+    std::istringstream in(saved.text);
     Place p;
     if (in >> p.file >> p.offset && p.offset >= 0) place_ = p;
-    else place_ = {};  // nothing sent yet: begin with the oldest file
 }
 
 void AnalyticsUploader::SavePlace() const {
     // Written beside and renamed over, so a crash leaves the old place or the new one.
     fs::path tmp = placeFile();
     tmp += ".tmp";
+    // Whatever lies under the name (a FIFO would block the open) goes; the place is made anew.
+    std::error_code removeError;
+    fs::remove(tmp, removeError);
     {
         std::ofstream out(tmp, std::ios::trunc);
         out << place_.file << ' ' << place_.offset << '\n';

@@ -1,12 +1,11 @@
 #include "services/ServiceController.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
@@ -116,22 +115,11 @@ void ServiceController::FetchRemoteConfig() {
     }
     fromFile_ = true;
     std::filesystem::path file = configFile();
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) {
-        OnFetched(false, "", "no remote configuration is set up");
-        return;
-    }
-    auto size = std::filesystem::file_size(file, ec);
-    long long max = ServiceSettings::Shared().remoteConfigMaxBytes;
-    if (ec || static_cast<long long>(size) > max) {
-        OnFetched(false, "", file.string() + (ec ? " cannot be read" : " is larger than " + std::to_string(max) + " bytes"));
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) OnFetched(false, "", file.string() + " cannot be read");
-    else OnFetched(true, text.str(), "");
+    engine::FileText read;
+    if (!file.empty()) read = engine::ReadRegularFile(file, ServiceSettings::Shared().remoteConfigMaxBytes);
+    if (file.empty() || read.missing) OnFetched(false, "", "no remote configuration is set up");
+    else if (!read.ok) OnFetched(false, "", file.string() + " " + read.error);
+    else OnFetched(true, read.text, "");
 }
 
 void ServiceController::ReadConfigText(const std::string& text) {

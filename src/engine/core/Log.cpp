@@ -5,6 +5,8 @@
 #include <iostream>
 #include <mutex>
 
+#include "engine/core/RegularFile.h"
+
 namespace engine::Log {
 namespace {
 std::mutex gMutex;  // the web request thread of the clock may log too
@@ -61,10 +63,18 @@ void Write(LogLevel level, std::string_view line) {
     }
 }
 
-void OpenFile(const std::string& path) {
-    std::lock_guard lock(gMutex);
-    if (gFile.is_open()) gFile.close();
-    gFile.open(path, std::ios::app);
+bool OpenFile(const std::string& path) {
+    std::string why;
+    bool usable = CheckAppendable(path, why);
+    {
+        std::lock_guard lock(gMutex);
+        if (gFile.is_open()) gFile.close();
+        if (usable) gFile.open(path, std::ios::app);
+        if (usable && !gFile) why = "cannot be opened for writing";
+        if (!why.empty()) usable = false;
+    }
+    if (!usable) Write(LogLevel::Error, "log file " + path + " " + why + "; logging to stderr only");
+    return usable;
 }
 
 void CloseFile() {

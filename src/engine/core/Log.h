@@ -16,8 +16,9 @@ inline constexpr size_t kMaxLineBytes = 2000;
 void Write(LogLevel level, std::string_view line);
 // Control bytes escaped (\n, \x1b, ...), cut to limit bytes at a character boundary.
 std::string Printable(std::string_view text, size_t limit);
-// Opens (appends to) the log file; until then lines go to stderr only.
-void OpenFile(const std::string& path);
+// Opens (appends to) the log file; until then lines go to stderr only. A path that is not a
+// regular file (a FIFO would block the start) is refused: false, and the reason logged.
+bool OpenFile(const std::string& path);
 void CloseFile();
 // Quiet mode keeps info lines off stderr (tests); warnings and errors always show.
 void SetQuiet(bool quiet);
