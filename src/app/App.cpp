@@ -16,6 +16,7 @@
 #include "app/AssetFolder.h"
 #include "app/LeakCheckSupport.h"
 #include "app/Scenes.h"
+#include "app/ShutdownSignals.h"
 #include "app/TemplateCheck.h"
 #include "art/GameArt.h"
 #include "data/DataCommands.h"
@@ -239,6 +240,7 @@ int App::RunHeadless() {
         }
         engine_->Frame(frame, real);
         if (script_.failed()) return 2;
+        if (int signal = ShutdownSignals::Received()) return StopForSignal(signal);
         // A headless run with a script ends with it, paced or not; only a paced run without
         // a script keeps going (until quit or a signal).
         if (script_.finished() && (!script_text_.empty() || !options_.realtime)) break;
@@ -261,11 +263,24 @@ int App::RunWindowed() {
         float step = scripted ? 1.0f / 60.0f : static_cast<float>(real);
         engine_->Frame(step, real);
         if (script_.failed()) return 2;
+        if (int signal = ShutdownSignals::Received()) return StopForSignal(signal);
         int fps = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
         auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
-    return script_.failed() ? 2 : 0;
+    if (script_.failed()) return 2;
+    if (scripted && !script_.finished() && !script_.quit()) {
+        Log::Error("the window was closed before the script ended");
+        return 1;
+    }
+    return 0;
+}
+
+int App::StopForSignal(int signal) {
+    // The caller returns, and the destructor closes the scenes, the save and the log as usual.
+    Log::Warning("stopping on signal ", signal, " (", strsignal(signal), ")",
+                 script_.finished() ? "" : " before the script ended");
+    return ShutdownSignals::ExitStatus(signal);
 }
 
 }  // namespace app

@@ -31,6 +31,7 @@ private:
     bool Init();
     int RunHeadless();
     int RunWindowed();
+    int StopForSignal(int signal);
     void RegisterScenes();
 
     // Drawing: the offscreen backend headless, else a window (which must outlive the renderer).

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 
 namespace testsupport {
 
-GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const Interrupt& interrupt) {
     GameRun run;
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return run;
@@ -34,6 +35,7 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
     close(errPipe[1]);
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     int open = 2;
+    bool interrupted = false;
     char buf[4096];
     while (open > 0) {
         if (poll(fds, 2, -1) < 0) break;
@@ -46,11 +48,16 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
                 --open;
             } else {
                 (i == 0 ? run.out : run.err).append(buf, static_cast<size_t>(n));
+                if (interrupt.signal != 0 && !interrupted && run.out.find(interrupt.after) != std::string::npos) {
+                    kill(pid, interrupt.signal);
+                    interrupted = true;
+                }
             }
         }
     }
     int status = 0;
     waitpid(pid, &status, 0);
+    run.killedBy = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
 }

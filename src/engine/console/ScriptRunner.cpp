@@ -11,6 +11,7 @@ void ScriptRunner::Load(const std::string& text) {
     commands_ = SplitScript(text);
     next_ = 0;
     failed_ = false;
+    quit_ = false;
     error_.clear();
     waitUntil_ = -1;
     waitUntilFrame_ = -1;
@@ -62,7 +63,10 @@ void ScriptRunner::BeginFrame() {
             Fail(r.error);
             return;
         }
-        if (e.quitRequested()) return;
+        if (e.quitRequested()) {
+            quit_ = true;
+            return;
+        }
         if (r.waitSeconds > 0 || r.waitFrames > 0) {
             // The frame that runs now counts as the first one waited.
             if (r.waitSeconds > 0) {

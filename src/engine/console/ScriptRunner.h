@@ -15,6 +15,8 @@ public:
     void Append(const std::string& text);
     bool finished() const { return next_ >= commands_.size() && !waiting(); }
     bool failed() const { return failed_; }
+    // A command of the script asked the game to quit (what follows it never runs).
+    bool quit() const { return quit_; }
     const std::string& error() const { return error_; }
 
     // Frames in a row a seconds wait may see no game time pass before it fails: ten seconds at
@@ -35,6 +37,7 @@ private:
     double waitTimeSeen_ = 0;  // game time at the last frame the seconds wait looked
     int stalledFrames_ = 0;
     bool failed_ = false;
+    bool quit_ = false;
     std::string error_;
 };
 
