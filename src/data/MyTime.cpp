@@ -89,7 +89,8 @@ engine::Routine MyTime::StartRoutine() {
         request_.reset();
         if (answered) break;
         float pause = RetryPause(failures);
-        engine::Log::Info("clock: date request to ", url, " failed (", error, "); next try in ", pause, " s");
+        engine::Log::Info("clock: date request to ", engine::Log::Printable(url, 200), " failed (", error,
+                          "); next try in ", pause, " s");
         co_await engine::WaitForSecondsRealtime(pause);
     }
     // The day check reports to analytics.

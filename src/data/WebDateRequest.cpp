@@ -6,6 +6,8 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/core/Log.h"
+
 namespace data {
 namespace {
 struct Headers {
@@ -79,7 +81,8 @@ void WebDateRequest::Run() {
         error_ = "the response has no date header";
     } else {
         time_t t = curl_getdate(headers.date.c_str(), nullptr);
-        if (t == -1) error_ = "the date header \"" + headers.date + "\" is not a date";
+        // The header is the server's text: only its start goes into the error (and every retry line).
+        if (t == -1) error_ = "the date header \"" + engine::Log::Printable(headers.date, 80) + "\" is not a date";
         else date_ = static_cast<long long>(t);
     }
     done_.store(true, std::memory_order_release);

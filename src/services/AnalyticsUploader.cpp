@@ -118,8 +118,8 @@ void AnalyticsUploader::Poll(double now) {
             lastError_ = request_->error();
             double wait = settings_.uploadRetryMinSeconds * std::pow(2.0, std::min(failures_ - 1, 20));
             nextTry_ = now + std::min(wait, settings_.uploadRetryMaxSeconds);
-            engine::Log::Warning("analytics: upload to ", endpoint_, " failed (", lastError_, "); next try in ",
-                                 nextTry_ - now, " s");
+            engine::Log::Warning("analytics: upload to ", engine::Log::Printable(endpoint_, 200), " failed (", lastError_,
+                                 "); next try in ", nextTry_ - now, " s");
         }
         request_.reset();
         sending_ = {};

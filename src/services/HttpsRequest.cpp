@@ -7,6 +7,8 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/core/Log.h"
+
 namespace services {
 namespace {
 std::string Lower(std::string s) {
@@ -136,7 +138,8 @@ void HttpsRequest::Run() {
 
     if (transfer_.cancelled()) error_ = "cancelled";
     else if (sink.tooLarge) error_ = "the answer is larger than " + std::to_string(options_.maxResponseBytes) + " bytes";
-    else if (!refusedRedirect.empty()) error_ = "refused a redirect to " + refusedRedirect + ": only HTTPS is followed";
+    else if (!refusedRedirect.empty())
+        error_ = "refused a redirect to " + engine::Log::Printable(refusedRedirect, 200) + ": only HTTPS is followed";
     else if (!finished || result != CURLE_OK) error_ = errorText[0] ? errorText : curl_easy_strerror(result);
     else if (status_ < 200 || status_ >= 300) error_ = "the server answered " + std::to_string(status_);
     if (!error_.empty()) body_.clear();

@@ -111,11 +111,12 @@ TEST_F(MyTimeWebTest, DestroyingTheClockCancelsARequestInFlight) {
 class LoopbackServer {
 public:
     // Answers HEAD and GET; the first `badAnswers` responses carry a date that does not parse.
-    explicit LoopbackServer(int badAnswers) : bad_(badAnswers) {
+    explicit LoopbackServer(int badAnswers, std::string badDate = "sometime soon")
+        : bad_(badAnswers), badDate_(std::move(badDate)) {
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             if (req.method != "HEAD") onlyHead_ = false;
             int n = ++requests_;
-            res.set_header("Date", n <= bad_ ? "sometime soon" : "Tue, 03 Mar 2026 10:00:00 GMT");
+            res.set_header("Date", n <= bad_ ? badDate_ : "Tue, 03 Mar 2026 10:00:00 GMT");
             res.set_content("ok", "text/plain");
         };
         server_.Get("/", handler);
@@ -136,6 +137,7 @@ private:
     httplib::Server server_;
     int port_ = 0;
     int bad_ = 0;
+    std::string badDate_;
     std::atomic<int> requests_{0};
     std::thread thread_;
 };
@@ -156,6 +158,18 @@ TEST_F(MyTimeWebTest, TheServersDateLetsTheDayCheckRun) {
     EXPECT_EQ(clock->requestCount(), 1);
     // Only the headers are asked for: nothing about the player goes out.
     EXPECT_TRUE(server.onlyHead());
+}
+
+TEST_F(MyTimeWebTest, AHugeDateHeaderIsClippedInTheError) {
+    // The error goes into a log line at every retry: 20 KB of header must not.
+    LoopbackServer server(1, "soon" + std::string(20000, 'x'));
+    data::WebDateRequest direct(server.url());
+    auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!direct.done() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(direct.done());
+    EXPECT_FALSE(direct.date());
+    EXPECT_NE(direct.error().find("\"soonxxx"), std::string::npos) << direct.error().substr(0, 300);
+    EXPECT_LT(direct.error().size(), 200u) << direct.error().substr(0, 300);
 }
 
 TEST_F(MyTimeWebTest, OfflineSendsNothingWhateverServerIsSet) {
