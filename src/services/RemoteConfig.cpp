@@ -1,5 +1,7 @@
 #include "services/RemoteConfig.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace services {
@@ -13,12 +15,22 @@ bool Member(const json& config, const char* key, int min, int max, std::optional
         error = std::string("\"") + key + "\" is not a whole number";
         return false;
     }
-    long long v = it->get<long long>();
-    if (v < min || v > max) {
-        error = std::string("\"") + key + "\" is " + std::to_string(v) + ", outside " + std::to_string(min) + ".." +
+    auto outside = [&](const std::string& written) {
+        error = std::string("\"") + key + "\" is " + written + ", outside " + std::to_string(min) + ".." +
                 std::to_string(max);
         return false;
+    };
+    // The parser keeps every non-negative whole number unsigned, up to 2^64-1: read as signed, one
+    // above 2^63 would wrap to a negative (and be reported as one).
+    long long v = 0;
+    if (it->is_number_unsigned()) {
+        uint64_t u = it->get<uint64_t>();
+        if (max < 0 || u > static_cast<uint64_t>(max)) return outside(std::to_string(u));
+        v = static_cast<long long>(u);
+    } else {
+        v = it->get<long long>();
     }
+    if (v < min || v > max) return outside(std::to_string(v));
     out = static_cast<int>(v);
     return true;
 }

@@ -53,6 +53,35 @@ TEST_F(RemoteConfigTest, ABadConfigurationLeavesThePacingAlone) {
     }
 }
 
+TEST(RemoteConfigDataTest, AnOutOfRangeNumberIsReportedAsWritten) {
+    struct Row {
+        const char* value;
+        const char* mentions;
+    } rows[] = {
+        {"-1", "is -1, outside 0..86400"},
+        {"86401", "is 86401, outside"},
+        {"-9223372036854775808", "is -9223372036854775808, outside"},
+        {"9223372036854775808", "is 9223372036854775808, outside"},
+        {"18446744073709551615", "is 18446744073709551615, outside"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        std::string error;
+        bool empty = true;
+        auto data = services::RemoteConfigData::Parse(
+            std::string(R"({"mobile_ads_android": {"timeIntersitialDefault": )") + row.value + "}}", error, empty);
+        EXPECT_FALSE(data.has_value());
+        EXPECT_FALSE(empty);
+        EXPECT_NE(error.find(row.mentions), std::string::npos) << error;
+    }
+    std::string error;
+    bool empty = true;
+    auto data =
+        services::RemoteConfigData::Parse(R"({"mobile_ads_android": {"timeIntersitialDefault": 86400}})", error, empty);
+    ASSERT_TRUE(data.has_value()) << error;
+    EXPECT_EQ(data->timeIntersitialDefault, 86400);
+}
+
 TEST_F(RemoteConfigTest, NoSourceKeepsTheDefaults) {
     MakeServices();
     eng().Frame(1.0f / 60);
