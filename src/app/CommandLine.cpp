@@ -1,10 +1,26 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
 
 namespace app {
+namespace {
+// Exactly digits, 'x', digits: nothing before, between or after ("100x100x" is a typo, not a size).
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const char* end = text.data() + text.size();
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || !isDigit(text[0])) return false;
+    auto [afterW, wError] = std::from_chars(text.data(), end, w);
+    if (wError != std::errc() || afterW == end || (*afterW != 'x' && *afterW != 'X')) return false;
+    const char* hStart = afterW + 1;
+    if (hStart == end || !isDigit(*hStart)) return false;
+    auto [afterH, hError] = std::from_chars(hStart, end, h);
+    return hError == std::errc() && afterH == end;
+}
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     CLI::App cli{"Ragbrawl: a ragdoll stickman fighting game"};
@@ -29,9 +45,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     if (seedOpt->count() > 0) out.seed = seed;
     if (!size.empty()) {
         int w = 0, h = 0;
-        char x = 0;
-        std::istringstream in(size);
-        if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        if (!ParseSize(size, w, h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
             std::fprintf(stderr, "error: --size must look like 1280x720, not \"%s\"\n", engine::Log::Printable(size, 80).c_str());
             return 2;
         }

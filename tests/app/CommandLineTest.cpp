@@ -53,6 +53,25 @@ TEST(CommandLineTest, FailingCommandsStopTheScriptWithStatusTwo) {
     }
 }
 
+TEST(CommandLineTest, AFrameSizeIsExactlyWidthXHeight) {
+    testsupport::TempDir dir;
+    struct Case {
+        const char* size;
+        int status;
+    } cases[] = {
+        {"320x180", 0}, {"640X480", 0},  {"100x100x", 2}, {"100x", 2},      {"x100", 2},    {"100 x100", 2},
+        {"100x 100", 2}, {"100x100 ", 2}, {" 100x100", 2}, {"+100x100", 2}, {"1e3x100", 2}, {"1280*720", 2},
+        {"63x100", 2},  {"100x8193", 2}, {"99999999999x100", 2},
+    };
+    for (const Case& c : cases) {
+        auto run = RunGame({"--headless", "--size", c.size, "--data-dir", dir.path().string(), "--run", "kv get A"});
+        EXPECT_EQ(run.status, c.status) << c.size << ": " << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("--size must look like 1280x720"), std::string::npos) << c.size << ": " << run.err;
+        }
+    }
+}
+
 TEST(CommandLineTest, DumpReportsTheFrameLoop) {
     testsupport::TempDir dir;
     auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run", "timescale 0.5; wait 1; dump"});
