@@ -14,7 +14,9 @@ fs::path& Current() {
 }  // namespace
 
 fs::path DataFolder::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "ragbrawl";
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and would follow the working folder.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "ragbrawl";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "ragbrawl";
     return fs::current_path() / "ragbrawl-data";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Where the save, the log and other per-user files live: --data-dir, else
-// $XDG_DATA_HOME/ragbrawl, else ~/.local/share/ragbrawl.
+// $XDG_DATA_HOME/ragbrawl (when that is an absolute path), else ~/.local/share/ragbrawl.
 #include <filesystem>
 #include <string>
 
