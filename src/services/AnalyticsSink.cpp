@@ -74,8 +74,11 @@ void AnalyticsSink::WriteAttribution(const std::string& name, const nlohmann::js
 
 void AnalyticsSink::WriteLine(nlohmann::json body) {
     if (!out_.is_open()) return;
-    // Fixed member order, so the files read well: time, session, event, then the rest.
-    nlohmann::ordered_json line = {{"time", NowIso8601()}, {"session", session_}};
+    // Fixed member order, so the files read well: time, session, id, event, then the rest. The
+    // upload is at least once (a batch may be sent again after a kill or a lost answer); the id,
+    // unique across runs by the session's random part, lets a collector drop the repeats.
+    nlohmann::ordered_json line = {
+        {"time", NowIso8601()}, {"session", session_}, {"id", session_ + "-" + std::to_string(++lastSequence_)}};
     for (const char* key : {"event", "attribution", "params"})
         if (body.contains(key)) line[key] = body[key];
     // Invalid UTF-8 in a name must not throw inside a game call.

@@ -1,7 +1,8 @@
 #pragma once
 // Where analytics goes while the game has no analytics service: one JSON line per event, user
 // property or attribution event, appended to analytics.jsonl in the data folder. Each line holds
-// "time" (ISO 8601, UTC), "session" (one id per run of the app), "event" and "params". When the
+// "time" (ISO 8601, UTC), "session" (one random id per run of the app), "id" (the session, '-' and
+// the line's number in the run, counting from 1: unique to the line), "event" and "params". When the
 // file would pass its size limit it is renamed analytics.N.jsonl (N counting up) and a new one
 // begun; only the newest rotated files are kept, so the folder stays bounded.
 #include <cstdint>
@@ -54,6 +55,7 @@ private:
     long long size_ = 0;
     std::string session_;
     int64_t linesWritten_ = 0;
+    int64_t lastSequence_ = 0;  // of the last line's id
 };
 
 }  // namespace services

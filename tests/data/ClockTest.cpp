@@ -37,11 +37,12 @@ protected:
     std::vector<std::string> Analytics() {
         std::ifstream in(dir_ / "analytics.jsonl");
         std::vector<std::string> lines;
-        // Each line without its time and session, which change from run to run.
+        // Each line without its time, session and id, which change from run to run.
         for (std::string l; std::getline(in, l);) {
             nlohmann::json j = nlohmann::json::parse(l);
             j.erase("time");
             j.erase("session");
+            j.erase("id");
             lines.push_back(j.dump());
         }
         return lines;

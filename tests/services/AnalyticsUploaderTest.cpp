@@ -1,6 +1,7 @@
 // The analytics upload against a collector on loopback: order, failures, hangs and redirects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -140,14 +141,23 @@ TEST_F(AnalyticsUploaderTest, BatchesArriveInOrderAndLeaveTheQueue) {
     Write(0, 20);
     std::string written = AllLines();
     ASSERT_GT(sink.Files().size(), 2u);  // the lines span rotated files
+    // Batches of at most 3 lines, none crossing from one file to the next.
+    int batches = 0;
+    for (const auto& f : sink.Files()) {
+        std::ifstream in(f, std::ios::binary);
+        batches += (static_cast<int>(std::count(std::istreambuf_iterator<char>(in), {}, '\n')) + 2) / 3;
+    }
     auto u = MakeUploader(collector.base() + "/collect");
     EXPECT_EQ(u->PendingLines(), 20);
     PollUntil(*u, [&] { return u->PendingLines() == 0; });
     EXPECT_EQ(collector.accepted(), written);
-    EXPECT_EQ(collector.requests(), 7);  // 20 lines in batches of at most 3
+    EXPECT_EQ(collector.requests(), batches);
     // Sent rotated files are gone; the place survives a restart, so nothing is sent twice.
     EXPECT_EQ(sink.Files().size(), 1u);
+    sink.onRotated = nullptr;
     u.reset();
+    // No rotation while no uploader follows it: the place would name the renamed file.
+    sink.rotateBytes = 1 << 20;
     std::string before = AllLines();
     Write(20, 22);
     std::string added = AllLines().substr(before.size());

@@ -3,11 +3,13 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "services/AnalyticsSink.h"
 #include "services/BridgeController.h"
 #include "support/TempDir.h"
 
@@ -24,7 +26,7 @@ protected:
         bridge->analyticsFile = dir / "analytics.jsonl";
         obj->SetActive(true);
     }
-    // The lines without their time and session, which are checked once here.
+    // The lines without their time, session and id, which are checked once here.
     std::vector<std::string> Lines() {
         std::ifstream in(dir / "analytics.jsonl");
         std::vector<std::string> lines;
@@ -34,8 +36,11 @@ protected:
             EXPECT_TRUE(std::regex_match(j.value("time", ""), iso)) << l;
             EXPECT_EQ(j.value("session", ""), bridge->sink().session()) << l;
             EXPECT_EQ(l.rfind("{\"time\":", 0), 0u) << "time comes first: " << l;
+            // The session and the line's number in the run: unique to the line across runs.
+            EXPECT_EQ(j.value("id", ""), bridge->sink().session() + "-" + std::to_string(lines.size() + 1)) << l;
             j.erase("time");
             j.erase("session");
+            j.erase("id");
             lines.push_back(j.dump());
         }
         return lines;
@@ -101,6 +106,28 @@ TEST_F(BridgeControllerTest, AFullFileIsRotatedAndOnlyTheNewestAreKept) {
         }
     }
     EXPECT_EQ(expected, 200);
+}
+
+TEST(AnalyticsIdTest, EveryLineOfEveryRunHasItsOwnId) {
+    // Three runs append to one file, the last across rotations: a collector that drops repeated
+    // ids must never drop a line that was written only once.
+    testsupport::TempDir dir;
+    for (int run = 0; run < 3; ++run) {
+        services::AnalyticsSink sink;
+        sink.rotateBytes = run == 2 ? 600 : 1 << 20;
+        sink.keepRotated = 50;
+        ASSERT_TRUE(sink.Open(dir / "analytics.jsonl"));
+        for (int i = 0; i < 10; ++i) sink.WriteEvent("level_start", {{"n", i}});
+    }
+    std::set<std::string> ids;
+    int lines = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        std::ifstream in(entry.path());
+        for (std::string l; std::getline(in, l); ++lines) ids.insert(json::parse(l).value("id", ""));
+    }
+    EXPECT_EQ(lines, 30);
+    EXPECT_EQ(ids.size(), 30u);
+    EXPECT_EQ(ids.count(""), 0u);
 }
 
 }  // namespace
