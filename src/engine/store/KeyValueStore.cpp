@@ -58,6 +58,11 @@ bool KeyValueStore::Fail(OpenFailure& failure, int code, std::string message) {
 
 bool KeyValueStore::OpenFile(const fs::path& file, OpenFailure& failure) {
     ++generation_;
+    // SQLite would block for ever reading a FIFO or a device put in the save's place.
+    std::error_code ec;
+    if (file != ":memory:" && fs::exists(fs::symlink_status(file, ec)) && !fs::is_regular_file(file, ec) &&
+        !fs::is_directory(file, ec))
+        return Fail(failure, SQLITE_CANTOPEN, "it is not a regular file");
     int rc = sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(failure, rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);

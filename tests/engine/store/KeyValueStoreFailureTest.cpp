@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -80,6 +81,11 @@ TEST(KeyValueStoreFailureTest, OnlyDamageMovesTheFileAside) {
          [](const TempDir& dir) {
              std::ofstream(dir / "notafolder") << "plain file";
              return dir / "notafolder" / "save.db";
+         }},
+        {"save path is a FIFO",
+         [](const TempDir& dir) {
+             EXPECT_EQ(mkfifo((dir / "save.db").c_str(), 0644), 0);
+             return dir / "save.db";
          }},
         {"save path is a folder",
          [](const TempDir& dir) {
