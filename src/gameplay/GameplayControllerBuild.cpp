@@ -67,8 +67,14 @@ void GameplayController::CreateEvironment() {
     }
 
     if (m == GAME_MODE::ENDLESS) {
-        std::vector<int> met = gd->PrefabUnlocks();
         std::vector<int> all = LayoutLibrary::Shared().Ids();
+        // The save may name layouts this build does not have (an edited or damaged save, or one
+        // from another version): endless plays only the ones that exist.
+        std::vector<int> met;
+        for (int id : gd->PrefabUnlocks()) {
+            if (std::find(all.begin(), all.end(), id) != all.end()) met.push_back(id);
+            else Log::Warning("endless: the saved layout ", id, " does not exist; it is left out");
+        }
         // A player who never met a layout still needs an arena: the first world's.
         if (met.empty() && !all.empty()) met.push_back(all.front());
         endlessModeData = std::make_unique<EndlessData>(0, 1, met, false, false, gd->unlockAll, all);

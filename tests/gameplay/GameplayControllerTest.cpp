@@ -7,6 +7,7 @@
 #include "fighters/StickmanAI.h"
 #include "fighters/StickmanMovement.h"
 #include "gameplay/GameplayFixture.h"
+#include "engine/store/KeyValueStore.h"
 #include "gameplay/MapPrefab.h"
 
 namespace gameplaytest {
@@ -269,6 +270,22 @@ TEST_F(GameplayTest, AnEndlessRunEndsForGoodWhenTheContinueOfferRunsOut) {
     RunFor(5);
     EXPECT_EQ(gc->gameTimeRun, clock) << "the play clock stays stopped after the result";
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
+}
+
+}  // namespace gameplaytest
+
+namespace gameplaytest {
+
+// A save that names layouts this build lacks (edited, damaged, or from another version) still
+// gets an endless arena, made from the layouts that do exist.
+TEST_F(GameplayTest, EndlessSkipsSavedLayoutsThatDoNotExist) {
+    engine::KeyValueStore::Shared().SetString("PrefabUnlocks", "99999-0");
+    auto* gc = Start(nlohmann::json::array({nlohmann::json::array({Level({Bot(true, 0)}, kKillAll)})}), -1, -1,
+                     data::GAME_MODE::ENDLESS);
+    ASSERT_NE(gc, nullptr);
+    EXPECT_TRUE(gc->buildError().empty()) << gc->buildError();
+    ASSERT_NE(gc->currentLayout(), nullptr);
+    EXPECT_NE(gc->controlStickman.get(), nullptr);
 }
 
 }  // namespace gameplaytest
