@@ -41,6 +41,8 @@ GameData* GameData::instance() { return Instance().get(); }
 
 void GameData::Awake() {
     if (!engine::ClaimInstance(Instance(), this, true)) return;
+    // A lone write the store refuses (a setting, a counter) is a failed save as well.
+    Store().OnWriteRefused.Add([this](const std::string& why) { saver_.OnSaveFailed.Invoke(why); }, this);
     LoadTables();
     SetLastTimeFreeSpin(0);
     SettleLanguage();

@@ -48,7 +48,11 @@ void SaveNotice::Start() {
     GameData* gd = GameData::instance();
     if (!gd) return;
     token_ = gd->saver().OnSaveFailed.Add(
-        [this](const std::string&) { Show(Text("savefailed", "Could not save: that change was not kept"), kFailureSeconds); },
+        [this](const std::string&) {
+            // The word about the save file itself stays up: it already says nothing is kept.
+            if (!text_.empty() && lasting_) return;
+            Show(Text("savefailed", "Could not save: that change was not kept"), kFailureSeconds);
+        },
         this);
     if (tellsStoreState) TellStoreState();
 }
@@ -68,9 +72,11 @@ void SaveNotice::TellStoreState() {
     if (text.empty()) return;
     gd->saveStateTold = true;
     Show(text, kStateSeconds);
+    lasting_ = true;
 }
 
 void SaveNotice::Show(const std::string& text, float seconds) {
+    lasting_ = false;
     text_ = text;
     left_ = seconds;
     if (label) label->text = "[b]" + text;

@@ -39,6 +39,7 @@ private:
     void TellStoreState();
     std::string text_;
     float left_ = 0;
+    bool lasting_ = false;  // showing what is wrong with the save file, not one failure
     uint64_t token_ = 0;
 };
 

@@ -92,6 +92,18 @@ TEST_F(WalletTest, AClaimIsTakenWithItsCoinsOrStaysOpen) {
     EXPECT_EQ(gd->CurrentDailyBonus(), "claimed");
 }
 
+TEST_F(WalletTest, ALoneWriteTheStoreRefusesIsAFailedSaveToo) {
+    GameData* gd = Wallet(0);
+    {
+        OtherWriter other(dir_ / "save.db");
+        gd->SetTutorial(2);
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("GameTutorial"), std::string::npos) << failures[0];
+    gd->SetTutorial(3);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
 TEST_F(WalletTest, BalancesAndStocksSaturateInsteadOfWrapping) {
     struct Case {
         long long start;

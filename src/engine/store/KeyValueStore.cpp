@@ -293,8 +293,13 @@ std::optional<StoreKind> KeyValueStore::KindOf(const std::string& key) {
 
 void KeyValueStore::Refused(const std::string& what) {
     lastError_ = what;
-    if (depth_ > 0) txFailed_ = true;
     Log::Error(what);
+    if (depth_ > 0) txFailed_ = true;
+}
+
+void KeyValueStore::RefusedWrite(const std::string& what) {
+    Refused(what);
+    if (depth_ == 0) OnWriteRefused.Invoke(what);
 }
 
 bool KeyValueStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -355,7 +360,7 @@ bool KeyValueStore::Write(const std::string& key, StoreKind kind, long long i, d
     if (text) sqlite3_bind_text(st, 5, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     else sqlite3_bind_null(st, 5);
     bool ok = sqlite3_step(st) == SQLITE_DONE;
-    if (!ok) Refused("saving \"" + key + "\" failed: " + sqlite3_errmsg(db_));
+    if (!ok) RefusedWrite("saving \"" + key + "\" failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(st);
     return ok;
 }
@@ -377,7 +382,7 @@ bool KeyValueStore::DeleteKey(const std::string& key) {
     sqlite3_reset(remove_);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bool ok = sqlite3_step(remove_) == SQLITE_DONE;
-    if (!ok) Refused("deleting \"" + key + "\" failed: " + sqlite3_errmsg(db_));
+    if (!ok) RefusedWrite("deleting \"" + key + "\" failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(remove_);
     return ok;
 }
@@ -386,7 +391,7 @@ bool KeyValueStore::DeleteAll() {
     EnsureOpen();
     ++generation_;
     bool ok = Exec("DELETE FROM kv");
-    if (!ok) Refused(std::string("clearing the save failed: ") + sqlite3_errmsg(db_));
+    if (!ok) RefusedWrite(std::string("clearing the save failed: ") + sqlite3_errmsg(db_));
     return ok;
 }
 

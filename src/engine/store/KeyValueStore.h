@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -55,6 +57,9 @@ public:
     bool inTransaction() const { return depth_ > 0; }
     // The reason the last refused write, read or transaction gave, or empty.
     const std::string& lastError() const { return lastError_; }
+    // Raised with the reason when a write or delete outside Transact is refused; inside, the
+    // transaction's false tells its caller.
+    Event<const std::string&> OnWriteRefused;
 
     // Integers are stored in 64 bits; GetInt saturates what does not fit an int.
     int GetInt(const std::string& key, int defaultValue = 0);
@@ -85,6 +90,7 @@ private:
     bool OpenReadOnly(const std::filesystem::path& file, const std::string& why);
     bool Exec(const char* sql);
     void Refused(const std::string& what);
+    void RefusedWrite(const std::string& what);
     bool Fail(OpenFailure& failure, int code, std::string message);
     bool Prepare();
     void Finalize();
