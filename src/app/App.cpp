@@ -90,9 +90,15 @@ bool App::LockDataFolder() {
     std::string error;
     if (dataLock_.Acquire(DataFolder::path(), error)) return true;
     std::cerr << "error: " << error << "; close it first, or start with another --data-dir" << std::endl;
-    if (!options_.headless)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ragbrawl is already running",
-                                 ("Ragbrawl cannot start: " + error + ".\nClose the other game first.").c_str(), nullptr);
+    if (!options_.headless) {
+        // A player who started the game from a menu sees no terminal: say it in a window too.
+        bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ragbrawl is already running",
+                                     ("Ragbrawl cannot start: " + error + ".\nClose the other game first.").c_str(),
+                                     nullptr) != 0)
+            std::cerr << "error: the message could not be shown in a window either (" << SDL_GetError() << ")" << std::endl;
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     initFailure_ = 2;
     return false;
 }
