@@ -342,6 +342,16 @@ void GameData::UpgradedHero(int id, bool upHealth) {
     }
 }
 
+bool GameData::CountHeroVideo(const HeroData& hero) {
+    bool unlocked = false;
+    saver_.Save("a video toward a hero", [&] {
+        hero.SetVideoWatched(hero.videoWatched() + 1);
+        unlocked = hero.videoWatched() >= hero.videoPrice;
+        if (unlocked) UnlockHero(hero.id);
+    }, ProgressSaver::Refusal::Drop);
+    return unlocked && HasHero(hero.id);
+}
+
 // --- level table ---
 
 int GameData::GetWorldCount() const { return mapData.is_array() ? static_cast<int>(mapData.size()) : 0; }

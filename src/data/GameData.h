@@ -129,6 +129,9 @@ public:
     int GetHeroLevel(int id, bool health) const;
     void UnlockHero(int id);
     void UpgradedHero(int id, bool upHealth);
+    // Counts one more watched video toward the hero and, at its price, unlocks it, in one
+    // transaction. True when the hero is unlocked now.
+    bool CountHeroVideo(const HeroData& hero);
 
     // --- level table ---
     int GetWorldCount() const;

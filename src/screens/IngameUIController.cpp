@@ -186,8 +186,11 @@ void IngameUIController::OnStateChange(GAMEPLAY_STATE s) {
             auto* gd = Data();
             int kills = gc ? gc->runKills : 0;  // the player's body may be gone by now
             if (gd && kills > gd->EndlessBest()) {
-                gd->SetEndlessBest(kills);
-                gd->AddDailyMission(data::DAILY_MISSION::GET_ENDLESS_HIGHSCORE, 1);
+                // The best and the daily goal it counts toward are one result.
+                gd->SaveTogether("the endless best", [gd, kills] {
+                    gd->SetEndlessBest(kills);
+                    gd->AddDailyMission(data::DAILY_MISSION::GET_ENDLESS_HIGHSCORE, 1);
+                });
             }
             Show(endlessPostGame, true);
             Show(normalPostGame, false);
@@ -529,9 +532,10 @@ void IngameUIController::BuyWithVideo() {
     bridge->ShowRewardedAd([self] {
         if (!self) return;
         data::HeroData& hero = self->selectingHero;
-        hero.SetVideoWatched(hero.videoWatched() + 1);
+        auto* gd = data::GameData::instance();
+        bool unlocked = gd && gd->CountHeroVideo(hero);
         if (self->lbVideoPrice) self->lbVideoPrice->text = std::to_string(hero.VideosLeft());
-        if (hero.videoWatched() >= hero.videoPrice) self->HeroUnlocked();
+        if (unlocked) self->HeroUnlocked();
     });
 }
 

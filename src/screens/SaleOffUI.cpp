@@ -156,12 +156,9 @@ void SaleOffUI::UnlockSaleOffWithVideo() {
     bridge->ShowRewardedAd([self, id] {
         GameData* g = GameData::instance();
         if (!self || !g || g->HasHero(id) || !self->selectingHero || self->showID != id) return;
-        self->selectingHero->SetVideoWatched(self->selectingHero->videoWatched() + 1);
+        bool unlocked = g->CountHeroVideo(*self->selectingHero);
         self->lbVideo->text = "[b]" + std::to_string(self->selectingHero->VideosLeft());
-        if (self->selectingHero->videoWatched() >= self->selectingHero->videoPrice) {
-            g->UnlockHero(id);
-            self->Hide();
-        }
+        if (unlocked) self->Hide();
     });
 }
 

@@ -247,15 +247,14 @@ void ShopHeroesUI::BuyWithVideo() {
         if (!self || !gd || gd->HasHero(id)) return;
         std::optional<data::HeroData> h = gd->GetHeroData(id);
         if (!h) return;
-        h->SetVideoWatched(h->videoWatched() + 1);
+        bool unlocked = gd->CountHeroVideo(*h);
         if (self->selectingHero && self->selectingHero->id == id)
             self->lbPriceVideo->text = "[b]" + std::to_string(h->VideosLeft());
-        if (h->videoWatched() >= h->videoPrice) {
+        if (unlocked) {
             if (self->selectingHero && self->selectingHero->id == id) {
                 self->Unlock();
-            } else {
-                gd->UnlockHero(id);
-                if (auto* cfg = data::GameConfig::instance()) cfg->SetUsingHero(id);
+            } else if (auto* cfg = data::GameConfig::instance()) {
+                cfg->SetUsingHero(id);
             }
         }
     });
