@@ -274,7 +274,7 @@ void Collider::CreateFixtures() {
             SetShape(fixtures_[i]->GetShape(), p);
             fixtures_[i]->SetFriction(friction);
             fixtures_[i]->SetRestitution(bounciness);
-            KeepMass(i, MassOf(p, *fixtures_[i]->GetShape(), fixtures_[i]->GetDensity()));
+            KeepMass(i, MassOf(p, *fixtures_[i]->GetShape(), isTrigger ? 0.0f : 1.0f));
         }
         // Moves the broad-phase boxes to the new shapes.
         body->SetTransform(body->GetPosition(), body->GetAngle());
@@ -288,7 +288,10 @@ void Collider::CreateFixtures() {
 
     DestroyFixtures();
     b2FixtureDef def;
-    def.density = isTrigger ? 0.0f : 1.0f;
+    // Box2D gets no density: the body's mass is ours (Rigidbody::RefreshMass), and Box2D's own
+    // sum for a small shape far from its body's origin rounds the inertia to nothing and asserts.
+    def.density = 0;
+    const float density = isTrigger ? 0.0f : 1.0f;
     def.friction = friction;
     def.restitution = bounciness;
     def.isSensor = isTrigger;
@@ -301,7 +304,7 @@ void Collider::CreateFixtures() {
         SetShape(shape, p);
         def.shape = shape;
         fixtures_.push_back(body->CreateFixture(&def));
-        KeepMass(i, MassOf(p, *shape, def.density));
+        KeepMass(i, MassOf(p, *shape, density));
     }
     if (staticBody_)
         for (b2Fixture* f : fixtures_) world_->staticShapes().Add(f);

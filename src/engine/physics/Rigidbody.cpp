@@ -108,7 +108,11 @@ void Rigidbody::RefreshMass() {
     b2MassData out;
     out.mass = m;
     out.center = c;
-    out.I = ic + m * b2Dot(c, c);
+    // Box2D takes the inertia about the body's origin and subtracts m|c|^2 again; far from the
+    // origin that loses ic to rounding (and Box2D asserts on what is left). Keep enough of it.
+    const float shift = m * b2Dot(c, c);
+    for (int i = 0; i < 64 && !((ic + shift) - shift > 0); ++i) ic = std::max(ic * 2, shift * 1e-6f);
+    out.I = ic + shift;
     body_->SetMassData(&out);
     invInertia_ = freezeRotation_ ? 0.0f : 1.0f / ic;
     MeasureForSweep(V2(c));

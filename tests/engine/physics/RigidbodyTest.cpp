@@ -246,6 +246,26 @@ TEST_F(PhysicsRigidbodyTest, MassComesFromTheBodyAndTheCentreFromTheColliders) {
     EXPECT_NEAR(rb->velocity().x, 1, 1e-5f);
 }
 
+TEST_F(PhysicsRigidbodyTest, ASmallShapeFarFromItsBodysOriginStillTurns) {
+    // Box2D is given the inertia about the body's origin and takes m|c|^2 off again: far out, a
+    // small shape's own inertia is lost to rounding, and Box2D asserts on what is left.
+    for (float offset : {100.0f, 900.0f}) {
+        SCOPED_TRACE(offset);
+        GameObject* go = GameObject::Create("far");
+        Rigidbody* rb = go->AddComponent<Rigidbody>();
+        rb->SetMass(7);
+        rb->SetUseGravity(false);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->center = {0, offset, 0};
+        box->size = {0.02f, 0.02f, 1};
+        Step();
+        rb->AddTorque({0, 0, 1e-4f}, ForceMode::Impulse);
+        Step();
+        EXPECT_GT(rb->angularVelocity().z, 0);
+        EXPECT_TRUE(std::isfinite(rb->angularVelocity().z));
+    }
+}
+
 TEST_F(PhysicsRigidbodyTest, ACapsuleTurnsLikeTheSolidItLooksLike) {
     // Box2D leaves a rounded shape's rounding out of its inertia, which would spin a capsule like a
     // thin rod. Its turning must match the eight-sided outline it stands for.
