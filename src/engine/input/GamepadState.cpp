@@ -13,6 +13,11 @@ int GamepadState::ButtonIndex(std::string_view name) {
     return SDL_GameControllerGetButtonFromString(std::string(name).c_str());
 }
 
+std::string GamepadState::ButtonName(int index) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(index));
+    return name ? name : "";
+}
+
 int GamepadState::AxisIndex(std::string_view name) {
     return SDL_GameControllerGetAxisFromString(std::string(name).c_str());
 }

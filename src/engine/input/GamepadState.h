@@ -23,6 +23,8 @@ public:
     // By SDL name; -1 for a name SDL does not know.
     static int ButtonIndex(std::string_view name);
     static int AxisIndex(std::string_view name);
+    // The SDL name of a button index, or "" when it has none.
+    static std::string ButtonName(int index);
 
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;

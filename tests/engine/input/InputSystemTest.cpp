@@ -164,6 +164,12 @@ TEST_F(InputTest, BadConsoleArgumentsFailWithTheirName) {
         {"key a", "key NAME"},
         {"pointer 1 2 hover", "hover"},
         {"pointer x 2 down", "X"},
+        {"pad 0 button zz tap", "zz"},
+        {"pad 0 axis leftx 2", "VALUE"},
+        {"pad 0 axis nostick 1", "nostick"},
+        {"pad 0 button a press", "press"},
+        {"pad 3 disconnect", "not connected"},
+        {"pad -1 connect", "N"},
     };
     for (const Case& c : cases) {
         CommandResult r = Console::instance().ExecuteLine(c.line);
@@ -195,6 +201,20 @@ TEST_F(InputTest, GamepadButtonsHaveEdgesAndAxesKeepTheirValue) {
     input_->DisconnectGamepad(7);
     EXPECT_EQ(Input::gamepadCount(), 0);
     EXPECT_FALSE(Input::GetGamepadButton(0, "a"));
+}
+
+TEST_F(InputTest, AScriptedPadIsOneMoreController) {
+    // The console connects pad 2 on first use and feeds the queue a real pad feeds.
+    Run("pad 2 button a tap");
+    Run("pad 2 axis lefty -1");
+    ASSERT_EQ(Input::gamepadCount(), 1);
+    Frames(1);
+    EXPECT_TRUE(Input::GetGamepadButtonDown(0, "a"));
+    EXPECT_FLOAT_EQ(Input::GetGamepadAxis(0, "lefty"), -1);
+    Frames(1);
+    EXPECT_TRUE(Input::GetGamepad(0)->GetButtonUp("a")) << "a tap lets go a frame later, as a key tap does";
+    Run("pad 2 disconnect");
+    EXPECT_EQ(Input::gamepadCount(), 0);
 }
 
 TEST_F(InputTest, SdlEventsFeedTheSameQueue) {
