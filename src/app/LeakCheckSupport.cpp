@@ -12,7 +12,9 @@ void PinGlDriversForLeakCheck() {
 #ifdef RAGBRAWL_SANITIZE
     // RTLD_NODELETE: the later dlclose by SDL or Mesa leaves the library mapped.
     void* glx = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
-    for (const char* name : {"libGL.so.1", "libGLX.so.0", "libGLdispatch.so.0", "libglapi.so.0"})
+    // SDL's offscreen video driver reaches Mesa through EGL instead of GLX.
+    for (const char* name : {"libGL.so.1", "libGLX.so.0", "libGLdispatch.so.0", "libglapi.so.0", "libEGL.so.1",
+                             "libEGL_mesa.so.0", "libgbm.so.1"})
         dlopen(name, RTLD_LAZY | RTLD_NODELETE);
     if (!glx) return;
     // Mesa's drivers sit in dri/ next to it.
