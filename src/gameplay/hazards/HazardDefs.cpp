@@ -15,13 +15,16 @@ constexpr float kMaxSeconds = 600;  // periods, delays and rates
 constexpr float kMaxMass = 1000;
 constexpr float kMaxSpeed = 100;
 constexpr float kMaxForce = 1e5f;
+// A kill zone is one sensor box, so it may span the widest arena and then some: the gameplay
+// scene lays one 1000 wide under every level.
+constexpr float kMaxKillZoneWidth = 1000;
 
 constexpr const char* kKinds[] = {"killzone", "spikes",    "spikedball", "spikeroller", "swing",
                                   "firetotem", "laser",    "water",      "bomb"};
 
 KillZoneDef ReadKillZone(HazardFields& f) {
     KillZoneDef d;
-    d.width = f.AtMost("width", f.Positive("width"), kMaxLength);
+    d.width = f.AtMost("width", f.Positive("width"), kMaxKillZoneWidth);
     d.height = f.AtMost("height", f.Positive("height", d.height), kMaxHeight);
     d.trigger = f.Flag("trigger", d.trigger);
     d.visible = f.Flag("visible", d.visible);

@@ -59,6 +59,8 @@ TEST_F(HazardDefinitionTest, ABrokenEntryNamesItsFieldAndBuildsNothing) {
 TEST_F(HazardDefinitionTest, AGoodEntryOfEveryKindPassesAndBuilds) {
     const std::vector<json> good = {
         {{"kind", "killzone"}, {"x", 0}, {"y", -20}, {"width", 90}, {"trigger", true}},
+        // The one the gameplay scene lays under every level.
+        {{"kind", "killzone"}, {"x", 0}, {"y", -45}, {"width", 1000}, {"height", 10}},
         {{"kind", "spikes"}, {"x", 0}, {"y", 0}, {"width", 3}, {"height", 1}, {"damage", 12}},
         {{"kind", "spikedball"}, {"x", 0}, {"y", 9}, {"chain", 0}, {"radius", 1}},
         {{"kind", "spikeroller"}, {"x", 0}, {"y", 0}, {"range", 3}, {"speed", 2}},
@@ -78,7 +80,7 @@ TEST_F(HazardDefinitionTest, AGoodEntryOfEveryKindPassesAndBuilds) {
         EXPECT_EQ(h->name, def["kind"].get<std::string>());
     }
     RunFor(0.5f);
-    EXPECT_EQ(gameplay::hazards::Hazard::All().size(), 9u + 2u);  // plus the laser's and roller's inner parts
+    EXPECT_EQ(gameplay::hazards::Hazard::All().size(), good.size() + 2u);  // plus the laser's and roller's inner parts
 }
 
 }  // namespace
