@@ -65,4 +65,23 @@ std::optional<HeroData> ShopTable::Hero(const json& heroes, int id) {
     return h;
 }
 
+std::vector<int> ShopTable::HeroIds(const json& heroes) {
+    std::vector<int> ids;
+    if (!heroes.is_array()) return ids;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        std::string where = "\"heroes\" entry " + std::to_string(i);
+        const json& e = heroes[i];
+        if (!e.is_object()) {
+            TableErrors::Report(kResource, where + ": not an object");
+            continue;
+        }
+        // -1 is the default fighter, never offered.
+        constexpr int kNoHero = -1;
+        int id = TableErrors::Int(e, "id", kNoHero, kResource, where);
+        if (!e.contains("id")) TableErrors::Report(kResource, where + ": \"id\" is missing");
+        if (id != kNoHero) ids.push_back(id);
+    }
+    return ids;
+}
+
 }  // namespace data

@@ -2,6 +2,7 @@
 // Reading the shop table "ShopData": world and booster prices, hero prices and stat ranges.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,9 @@ public:
     static int Price(const nlohmann::json& entries, int id, const char* arrayName);
     // The hero record of the first "heroes" entry with that id; upgrade levels stay 0.
     static std::optional<HeroData> Hero(const nlohmann::json& heroes, int id);
+    // The ids of the "heroes" entries, in table order; an entry that is not an object or has no
+    // whole-number "id" is skipped (logged).
+    static std::vector<int> HeroIds(const nlohmann::json& heroes);
 };
 
 }  // namespace data

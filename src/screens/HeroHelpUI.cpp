@@ -6,6 +6,7 @@
 #include "data/DateTime.h"
 #include "data/GameClock.h"
 #include "data/GameData.h"
+#include "data/ShopTable.h"
 #include "data/MyTime.h"
 #include "data/TextFormat.h"
 #include "engine/core/GameObject.h"
@@ -75,11 +76,8 @@ void HeroHelpUI::ShowHeroHelp() {
     GameData* gd = GameData::instance();
     if (!gd) return;
     std::vector<int> candidates;
-    if (gd->shopHeroData.is_array())
-        for (const auto& row : gd->shopHeroData) {
-            int id = row.value("id", -1);
-            if (id != -1 && !gd->HasHero(id)) candidates.push_back(id);
-        }
+    for (int id : data::ShopTable::HeroIds(gd->shopHeroData))
+        if (!gd->HasHero(id)) candidates.push_back(id);
     if (candidates.empty()) return;
     panel->SetActive(true);
     showHelpID = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/ShopTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -87,11 +88,8 @@ void SaleOffUI::ShowPanel(bool forceShow) {
     lastTimeShow = now == 0 ? 1 : now;
 
     std::vector<int> candidates;
-    if (gd->shopHeroData.is_array())
-        for (const auto& row : gd->shopHeroData) {
-            int id = row.value("id", -1);
-            if (id != -1 && !gd->HasHero(id)) candidates.push_back(id);
-        }
+    for (int id : data::ShopTable::HeroIds(gd->shopHeroData))
+        if (!gd->HasHero(id)) candidates.push_back(id);
     if (candidates.empty()) return;
     bool wasShown = panel->activeSelf();
     panel->SetActive(true);
