@@ -449,6 +449,19 @@ std::vector<std::string> TemplateCheck::CheckLevels(const json& j, const std::st
     return c.problems();
 }
 
+std::vector<std::string> TemplateCheck::CheckTutorial(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!Root(c, j)) return c.problems();
+    // The tutorial without its arena would be an empty screen with a HUD.
+    if (const json* layout = c.Integer(j, "", "layout", 0, 1000))
+        if (!gameplay::LayoutLibrary::Shared().Find(layout->get<int>())) c.Problem("layout", "names no layout");
+    c.Integer(j, "", "playerHealth", 1, 1000000);
+    c.Integer(j, "", "punchingBagHealth", 1, 1000000);
+    c.Number(j, "", "boosterHintDelaySeconds", 0, 3600);
+    c.Integer(j, "", "firstTimeReward", 0, 1000000);
+    return c.problems();
+}
+
 std::vector<std::string> TemplateCheck::CheckAll() {
     auto load = [](const char* name) { return json::parse(engine::Resources::LoadText(name), nullptr, false); };
     std::vector<std::string> all;
@@ -458,6 +471,7 @@ std::vector<std::string> TemplateCheck::CheckAll() {
     add(CheckBullets(load("templates/bullets")));
     add(CheckEffects(load("effects")));
     add(CheckLevels(load(data::LevelTable::kResource)));
+    add(CheckTutorial(load("templates/tutorial")));
     // These readers name their own faults; a fault in any of them stops the game here too.
     add(gameplay::WorldPalette::Shared().errors());
     add(gameplay::SceneryStyles::Shared().errors());

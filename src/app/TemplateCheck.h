@@ -1,5 +1,5 @@
 #pragma once
-// The game's templates (fighter, weapons, bullets, effects), the level table, the worlds' looks and
+// The game's templates (fighter, weapons, bullets, effects, tutorial), the level table, the worlds' looks and
 // the layouts checked whole before any scene starts: a number Box2D cannot take, a missing key or a wrong type is named with its file and
 // key instead of surfacing later as an assertion, a hang or a fighter without a body.
 #include <nlohmann/json_fwd.hpp>
@@ -19,6 +19,7 @@ public:
     static std::vector<std::string> CheckBullets(const nlohmann::json& j, const std::string& file = "bullets.json");
     static std::vector<std::string> CheckEffects(const nlohmann::json& j, const std::string& file = "effects.json");
     static std::vector<std::string> CheckLevels(const nlohmann::json& j, const std::string& file = "MapData.json");
+    static std::vector<std::string> CheckTutorial(const nlohmann::json& j, const std::string& file = "tutorial.json");
 };
 
 }  // namespace app
