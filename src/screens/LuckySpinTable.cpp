@@ -25,6 +25,12 @@ std::optional<SLOT_TYPE> SlotTypeFromName(const std::string& name) {
     return std::nullopt;
 }
 
+namespace {
+constexpr double kMaxPrice = 1000000;
+constexpr double kMaxFreeSpinSeconds = 7 * 24 * 3600;  // a week
+constexpr double kMaxSpeed = 100000;                   // degrees a second
+}  // namespace
+
 LuckySpinTable LuckySpinTable::FromText(const std::string& text) {
     LuckySpinTable t;
     auto fail = [&t](const std::string& m) { t.errors.push_back(std::string(kResource) + ": " + m); };
@@ -33,17 +39,18 @@ LuckySpinTable LuckySpinTable::FromText(const std::string& text) {
         fail("not a JSON object");
         return t;
     }
-    auto number = [&](const char* key, float fallback) -> float {
+    // A float holds 1e308 as infinity, and the wheel's clock and price cannot work with that.
+    auto number = [&](const char* key, float fallback, double max) -> float {
         if (!j.contains(key)) return fallback;
-        if (!j[key].is_number() || j[key].get<float>() < 0) {
-            fail(std::string("\"") + key + "\" must be a number of at least 0");
+        if (!j[key].is_number() || !(j[key].get<double>() >= 0 && j[key].get<double>() <= max)) {
+            fail(std::string("\"") + key + "\" must be a number from 0 to " + std::to_string(static_cast<long long>(max)));
             return fallback;
         }
         return j[key].get<float>();
     };
-    t.spinPrice = static_cast<int>(number("spinPrice", 0));
-    t.freeSpinSeconds = number("freeSpinSeconds", 1200);
-    t.baseSpeed = number("baseSpeed", 750);
+    t.spinPrice = static_cast<int>(number("spinPrice", 0, kMaxPrice));
+    t.freeSpinSeconds = number("freeSpinSeconds", 1200, kMaxFreeSpinSeconds);
+    t.baseSpeed = number("baseSpeed", 750, kMaxSpeed);
     if (!j.contains("slots") || !j["slots"].is_array()) {
         fail("\"slots\" must be an array");
         return t;

@@ -18,8 +18,9 @@ namespace {
 const fs::path kAssets = RAGBRAWL_SOURCE_ASSETS;
 // Past the first start, so the menu opens straight away with its hero offer.
 const char* kPlayer = "kv set TutorialFirstTime 1 int; kv set GameTutorial -1 int; kv set DailyBonus 1:1:2999:0 text";
-// The offer, then the tutorial scene: both fail as a script step when their screen is half-built.
-const char* kVisit = "frames 12; press ButtonLater; scene tutorial; frames 5; tutorial start; frames 10";
+// The offer, the lucky spin, then the tutorial scene: both fail as a script step when their screen is half-built.
+const char* kVisit = "frames 12; press ButtonLater; press ButtonLuckySpin; frames 2; press ButtonSpinCoin; menu back; "
+                     "scene tutorial; frames 5; tutorial start; frames 10";
 
 struct Case {
     const char* file;
@@ -52,6 +53,9 @@ TEST(AssetMutationTest, EachFaultClassIsNamedAndNothingIsHalfBuilt) {
          "\"ShopData\": \"heroes\" entry 2: \"id\" is not a whole number"},
         {"tables/ShopData.json", [](json& j) { j["heroes"][0]["id"] = json::array({json::array({1})}); }, 0,
          "\"heroes\" entry 0: \"id\" is not a whole number"},
+        {"tables/LuckySpin.json", [](json& j) { j["freeSpinSeconds"] = 1e308; }, 0,
+         "LuckySpin: \"freeSpinSeconds\" must be a number from 0 to 604800"},
+        {"tables/LuckySpin.json", [](json& j) { j["spinPrice"] = -3; }, 0, "\"spinPrice\" must be a number from 0 to"},
         {"templates/tutorial.json", [](json& j) { j["playerHealth"] = json::array(); }, 2,
          "tutorial.json: playerHealth: expected an integer"},
         {"templates/tutorial.json", [](json& j) { j["boosterHintDelaySeconds"] = "soon"; }, 2,
