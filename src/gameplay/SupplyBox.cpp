@@ -43,6 +43,13 @@ float Number(const json& def, const char* key, float fallback) {
     return it != def.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+// A wrong type reads as the built-in value, as Number does: the box drops mid-fight, where a
+// thrown json error would end the game.
+std::string Text(const json& def, const char* key, const std::string& fallback) {
+    auto it = def.find(key);
+    return it != def.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 ShapeRenderer* Rect(GameObject* go, Vector2 size, Color color, int order, Color outline = Color::clear()) {
     auto* r = go->AddComponent<ShapeRenderer>();
     r->shape = ShapeRenderer::Shape::Rect;
@@ -98,7 +105,7 @@ SupplyBox* SupplyBox::Build(Vector3 position) {
     Vector2 size = Vector2FromJson(def.value("size", json()), {2, 2});
     GameObject* go = GameObject::CreateInactive("SupplyBox");
     go->tag = "SupplyBox";
-    int layer = Layers::NameToLayer(def.value("layer", std::string("SupplyBox")));
+    int layer = Layers::NameToLayer(Text(def, "layer", "SupplyBox"));
     if (layer >= 0) go->layer = layer;
     go->transform()->localPosition = {position.x, position.y + size.y * 0.5f + 0.2f, 0};
     auto* rb = go->AddComponent<Rigidbody>();
@@ -112,7 +119,7 @@ SupplyBox* SupplyBox::Build(Vector3 position) {
     box->healthBarShowSeconds = Number(def, "healthBarShowSeconds", 2);
     const json looks = def.value("looks", json::array());
     for (int t = 0; t < 2; ++t) {
-        json look = looks.is_array() && t < static_cast<int>(looks.size()) ? looks[t] : json::object();
+        json look = looks.is_array() && t < static_cast<int>(looks.size()) && looks[t].is_object() ? looks[t] : json::object();
         box->sprs.push_back(Look(go->transform(), look, size, t == 1));
     }
     GameObject* bar = GameObject::Create("health", go->transform());
