@@ -69,6 +69,8 @@ TEST(AssetMutationTest, EachFaultClassIsNamedAndNothingIsHalfBuilt) {
         testsupport::GameRun run = Play(c);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
-        if (c.status == 2) EXPECT_NE(run.err.find("cannot start with broken templates"), std::string::npos) << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("cannot start with broken templates"), std::string::npos) << run.err;
+        }
     }
 }
