@@ -462,6 +462,51 @@ std::vector<std::string> TemplateCheck::CheckTutorial(const json& j, const std::
     return c.problems();
 }
 
+std::vector<std::string> TemplateCheck::CheckSupplyBox(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!Root(c, j)) return c.problems();
+    c.NumbersWithin(j, kAnyNumber);
+    c.Number(j, "", "firstDropSecond", 1, 3600);
+    c.Number(j, "", "dropEverySeconds", 1, 3600);
+    // A box is a body in the arena: beyond this it would not fit one, or Box2D would refuse it.
+    c.Vector(j, "", "size", 0.2, 10);
+    c.Number(j, "", "mass", 0.1, 1000);
+    c.Integer(j, "", "health", 1, 1000);
+    c.Text(j, "", "layer");
+    c.Number(j, "", "healthBarWidthPerHit", 0, 20);
+    c.Number(j, "", "healthBarShowSeconds", 0, 60);
+    if (const json* looks = c.Array(j, "", "looks", 0, 2))
+        for (size_t i = 0; i < looks->size(); ++i) {
+            std::string p = JsonChecker::Path("looks", i);
+            if (!(*looks)[i].is_object()) {
+                c.Problem(p, "expected an object");
+                continue;
+            }
+            c.Text((*looks)[i], p, "type");
+            for (const char* k : {"body", "band", "mark"}) c.Text((*looks)[i], p, k);
+        }
+    return c.problems();
+}
+
+std::vector<std::string> TemplateCheck::CheckBotBrain(const json& j, const std::string& file) {
+    JsonChecker c(file);
+    if (!Root(c, j)) return c.problems();
+    // Seconds, chances, degrees and shares: none of them means anything past a thousand.
+    c.NumbersWithin(j, 1000);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "about") continue;
+        const json& v = it.value();
+        if (v.is_number()) continue;
+        if (!v.is_array() || v.empty() || v.size() > 10) {
+            c.Problem(it.key(), "expected a number or a list of 1 to 10 numbers (one per difficulty)");
+            continue;
+        }
+        for (size_t i = 0; i < v.size(); ++i)
+            if (!v[i].is_number()) c.Problem(JsonChecker::Path(it.key(), i), "expected a number");
+    }
+    return c.problems();
+}
+
 std::vector<std::string> TemplateCheck::CheckAll() {
     auto load = [](const char* name) { return json::parse(engine::Resources::LoadText(name), nullptr, false); };
     std::vector<std::string> all;
@@ -472,6 +517,8 @@ std::vector<std::string> TemplateCheck::CheckAll() {
     add(CheckEffects(load("effects")));
     add(CheckLevels(load(data::LevelTable::kResource)));
     add(CheckTutorial(load("templates/tutorial")));
+    add(CheckSupplyBox(load("templates/supplybox")));
+    add(CheckBotBrain(load("templates/botbrain")));
     // These readers name their own faults; a fault in any of them stops the game here too.
     add(gameplay::WorldPalette::Shared().errors());
     add(gameplay::SceneryStyles::Shared().errors());

@@ -20,6 +20,8 @@ public:
     static std::vector<std::string> CheckEffects(const nlohmann::json& j, const std::string& file = "effects.json");
     static std::vector<std::string> CheckLevels(const nlohmann::json& j, const std::string& file = "MapData.json");
     static std::vector<std::string> CheckTutorial(const nlohmann::json& j, const std::string& file = "tutorial.json");
+    static std::vector<std::string> CheckSupplyBox(const nlohmann::json& j, const std::string& file = "supplybox.json");
+    static std::vector<std::string> CheckBotBrain(const nlohmann::json& j, const std::string& file = "botbrain.json");
 };
 
 }  // namespace app

@@ -63,6 +63,12 @@ TEST(AssetMutationTest, EachFaultClassIsNamedAndNothingIsHalfBuilt) {
         {"templates/tutorial.json", [](json& j) { j["firstTimeReward"] = -3; }, 2, "tutorial.json: firstTimeReward"},
         {"templates/tutorial.json", [](json& j) { j["layout"] = 99; }, 2, "tutorial.json: layout: names no layout"},
         {"templates/tutorial.json", [](json& j) { j["layout"] = json::object(); }, 2, "tutorial.json: layout: expected an integer"},
+        {"templates/supplybox.json", [](json& j) { j["size"] = json::array({1e308, 2}); }, 2, "supplybox.json: size"},
+        {"templates/supplybox.json", [](json& j) { j["mass"] = 0; }, 2, "supplybox.json: mass"},
+        {"templates/supplybox.json", [](json& j) { j["layer"] = 7; }, 2, "supplybox.json: layer: expected a text"},
+        {"templates/supplybox.json", [](json& j) { j["looks"][0] = "crate"; }, 2, "supplybox.json: looks[0]: expected an object"},
+        {"templates/botbrain.json", [](json& j) { j["patience"][1] = 1e308; }, 2, "botbrain.json: patience[1]"},
+        {"templates/botbrain.json", [](json& j) { j["reaction"] = json::array(); }, 2, "botbrain.json: reaction: expected a number or a list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.mentions);
