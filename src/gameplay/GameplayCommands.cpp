@@ -125,6 +125,7 @@ json DumpTutorial() {
             {"checkpoint", t->playingcheckpoint},
             {"doneFirstTime", gd && gd->DoneTutorialFirstTime()},
             {"instruction", t->lbStage ? t->lbStage->text : ""},
+            {"device", InputDeviceName(t->device())},
             {"panels", {{"pre", shown(t->preTut)}, {"playing", shown(t->playingTut)}, {"post", shown(t->postTut)}}},
             {"enableAI", t->enableAI}};
 }

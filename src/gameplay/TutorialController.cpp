@@ -67,6 +67,9 @@ void TutorialController::SetBoosters(int heal, int shield, int kill, int weapon)
 }
 
 void TutorialController::StartTutorial() {
+    // A click and a confirm key in the same frame start it once.
+    if (started_) return;
+    started_ = true;
     GameData* gd = GameData::instance();
     if (gd) gd->SetTutorial(0);
     playingstage = 0;
@@ -87,8 +90,43 @@ void TutorialController::StartTutorial() {
 }
 
 void TutorialController::SetStageText(const std::string& key) {
-    Text(lbStage, GameData::GetText(key));
+    stageKey_ = key;
+    ShowInstruction();
     Replay(twner.get());
+}
+
+void TutorialController::ShowInstruction() { Text(lbStage, GameData::GetText(stageKey_)); }
+
+void TutorialController::SetDevice(InputDevice device) {
+    if (device == device_) return;
+    device_ = device;
+    if (!stageKey_.empty()) ShowInstruction();
+}
+
+void TutorialController::OnPlayerAction(PlayerAction action, InputDevice device) {
+    SetDevice(device);
+    GameData* gd = GameData::instance();
+    if (!gd || gd->Tutorial() < 0) return;
+    switch (action) {
+        case PlayerAction::MoveRight: CompleteCheckPoint(0, 0); break;
+        case PlayerAction::MoveLeft: CompleteCheckPoint(0, 1); break;
+        case PlayerAction::Jump: CompleteCheckPoint(0, 2); break;
+        case PlayerAction::Down: CompleteCheckPoint(0, 3); break;
+        case PlayerAction::Attack:
+            // The first swing is let through before the punching bag walks in.
+            if (playingstage == 1 && playingcheckpoint == 0 && !IsInvoking("ReportAttack")) {
+                Ref<TutorialController> self = this;
+                Invoke("ReportAttack", attackReportDelay, [self] { if (self) self->CompleteCheckPoint(1, 0); });
+            }
+            break;
+        default: break;  // blocks, drops and boosters reach the tutorial through the fighter
+    }
+}
+
+void TutorialController::Confirm() {
+    if (preTut && preTut->activeInHierarchy()) StartTutorial();
+    else if (postTut && postTut->activeInHierarchy() && continuebutton && continuebutton->activeSelf()) Continue();
+    else if (postTut && postTut->activeInHierarchy()) ToMenuFromTutorial();
 }
 
 void TutorialController::ShowOnly(GameObject* group) {
@@ -179,6 +217,7 @@ void TutorialController::CompleteCheckPoint(int stage, int checkpoint) {
         case 24:
             NextTutorialStage();
             nextStage = nextCheckpoint = -1;
+            stageKey_.clear();
             Text(lbStage, "");
             Text(lbfinal, GameData::GetText("tutcompleted"));
             if (lbfinal) Replay(lbfinal->gameObject()->GetComponent<TweenScale>());
@@ -249,6 +288,8 @@ void TutorialController::ToDoneTutorial() {
 }
 
 void TutorialController::Continue() {
+    if (leaving_) return;
+    leaving_ = true;
     if (auto* config = data::GameConfig::instance()) {
         config->SelectingMode = data::GAME_MODE::NORMAL;
         config->SelectingWorld = 0;
@@ -257,6 +298,10 @@ void TutorialController::Continue() {
     Engine::current().sceneManager.LoadSceneWithFade("gameplay", 1.0f, Color::clear());
 }
 
-void TutorialController::ToMenuFromTutorial() { ToDirectMenu(); }
+void TutorialController::ToMenuFromTutorial() {
+    if (leaving_) return;
+    leaving_ = true;
+    ToDirectMenu();
+}
 
 }  // namespace gameplay

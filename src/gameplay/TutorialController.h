@@ -1,12 +1,13 @@
 #pragma once
 // The tutorial level: the level controller with its roster, fighter factory and death handler,
 // but no level run. Three stages (moving, attacking, boosters) move on through checkpoints that
-// the controls, the deaths, the fighter's damage and the booster hints report. The store's
-// Tutorial value holds the stage (-1 when no tutorial runs).
+// the player's actions (from any device), the deaths, the fighter's damage and the booster hints
+// report. The store's Tutorial value holds the stage (-1 when no tutorial runs).
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/PlayerAction.h"
 
 namespace engine {
 class TweenScale;
@@ -39,6 +40,7 @@ public:
     int punchingBagHealth = 20;
     float boosterHintDelay = 6;
     int firstTimeReward = 500;
+    float attackReportDelay = 1;
 
     // --- progress ---
     int playingcheckpoint = 0;
@@ -57,13 +59,27 @@ public:
     void StartTutorialStage(int stage);
     void ToDoneTutorial();
 
+    // The input layer reports every action the player gives, and the device that gave it.
+    void OnPlayerAction(PlayerAction action, InputDevice device);
+    // The device the player uses now.
+    void SetDevice(InputDevice device);
+    InputDevice device() const { return device_; }
+    // Confirm on a device with no pointer: the start or end panel's button.
+    void Confirm();
+
     void Start() override;
 
 private:
     void SetStageText(const std::string& key);
+    void ShowInstruction();
     void ShowOnly(engine::GameObject* group);
     void BoosterHint(const std::string& key, const engine::Ref<engine::GameObject>& hint,
                      const engine::Ref<engine::GameObject>& icon);
+
+    std::string stageKey_;
+    InputDevice device_ = InputDevice::Touch;
+    bool started_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace gameplay

@@ -218,6 +218,7 @@ void BuildTutorialScene(Scene&) {
     t->punchingBagHealth = tuning.value("punchingBagHealth", 20);
     t->boosterHintDelay = tuning.value("boosterHintDelaySeconds", 6.0f);
     t->firstTimeReward = tuning.value("firstTimeReward", 500);
+    t->attackReportDelay = tuning.value("attackReportDelaySeconds", 1.0f);
     int layoutId = tuning.value("layout", 0);
     if (const LayoutDef* def = LayoutLibrary::Shared().Find(layoutId)) {
         MapPrefab* arena = LayoutBuilder::Build(*def, Vector3::zero());

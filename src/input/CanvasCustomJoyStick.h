@@ -21,6 +21,9 @@ public:
     void SetRawValue(engine::Vector2 v);
     // RawValue / radius: length at most 1.
     engine::Vector2 Value() const;
+    // The pointer holding the knob (PointerEvent ids), or none.
+    bool held() const { return holder_ != kFree; }
+    int holder() const { return holder_; }
 
     void OnDrag(const engine::PointerEvent& e) override;
     void OnPointerDown(const engine::PointerEvent& e) override;

@@ -43,6 +43,7 @@ const std::vector<ControlBinding>& ControlBindings::Table() {
         {ControlAction::Buff, "damage booster", {"3"}, {"lefttrigger"}},
         {ControlAction::Weapon, "weapon booster", {"4"}, {"righttrigger"}},
         {ControlAction::BoosterPanel, "booster panel", {"tab"}, {"dpup"}},
+        {ControlAction::Confirm, "confirm", {"return", "keypad enter"}, {"a"}},
         {ControlAction::Pause, "pause", {"escape", "AC Back"}, {"start"}},
     };
     return table;
@@ -50,8 +51,9 @@ const std::vector<ControlBinding>& ControlBindings::Table() {
 
 const ControlBinding& ControlBindings::Of(ControlAction action) { return Table()[static_cast<size_t>(action)]; }
 
-bool ControlBindings::Held(ControlAction action) {
-    const ControlBinding& b = Of(action);
+bool ControlBindings::Held(ControlAction action) { return HeldOnKeys(action) || HeldOnPad(action); }
+
+bool ControlBindings::HeldOnKeys(ControlAction action) {
     // Asked for every action every frame: the names are looked up once, and not at all while no
     // key is down.
     static const std::vector<std::vector<int32_t>> keyCodes = [] {
@@ -65,6 +67,11 @@ bool ControlBindings::Held(ControlAction action) {
     if (Input::anyKey())
         for (int32_t key : keyCodes[static_cast<size_t>(action)])
             if (Input::GetKey(key)) return true;
+    return false;
+}
+
+bool ControlBindings::HeldOnPad(ControlAction action) {
+    const ControlBinding& b = Of(action);
     for (int i = 0; i < Input::gamepadCount(); ++i)
         if (const engine::GamepadState* pad = Input::GetGamepad(i))
             for (const std::string& name : b.pad)

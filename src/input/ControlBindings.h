@@ -21,6 +21,7 @@ enum class ControlAction {
     Buff,
     Weapon,
     BoosterPanel,
+    Confirm,
     Pause,
 };
 
@@ -39,6 +40,8 @@ public:
 
     // Held on the keyboard or on any connected gamepad this frame.
     static bool Held(ControlAction action);
+    static bool HeldOnKeys(ControlAction action);
+    static bool HeldOnPad(ControlAction action);
     // The left stick of the first gamepad that pushes it past the dead zone, y up; zero otherwise.
     static float StickX();
     static float StickY();

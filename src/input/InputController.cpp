@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanHolder.h"
 #include "fighters/StickmanMovement.h"
@@ -22,6 +23,7 @@ using fighters::Stickman;
 using fighters::StickmanMovement;
 using gameplay::GAMEPLAY_STATE;
 using gameplay::GameplayController;
+using gameplay::PlayerAction;
 
 namespace {
 constexpr float kStandBelow = 0.1f;
@@ -29,14 +31,8 @@ constexpr float kJumpAbove = 0.4f;
 constexpr float kAimAbove = 0.2f;
 constexpr float kFullPush = 100;         // RawValue clamps to radius: this is full deflection
 constexpr float kNearestRange = 1000;
-constexpr float kAttackReportDelay = 1;
 
 gameplay::TutorialController* Tutorial() { return Engine::current().FindObjectOfType<gameplay::TutorialController>(); }
-
-int TutorialStage() {
-    auto* gd = data::GameData::instance();
-    return gd ? gd->Tutorial() : -1;
-}
 
 void SetActive(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -70,22 +66,36 @@ void InputController::Log(const char* command) {
 
 const std::vector<std::string>& InputController::frameCommands() const { return commands_; }
 
-void InputController::Attack(Vector3 point) {
+void InputController::Report(PlayerAction action, Device from) {
+    Use(from);
+    OnPlayerAction.Invoke(action, from);
+}
+
+void InputController::Use(Device d) {
+    if (d == device_) return;
+    device_ = d;
+    OnDeviceChange.Invoke(d);
+}
+
+void InputController::Attack(Vector3 point, Device from) {
     if (!currentStickmanMovement) return;
     currentStickmanMovement->TouchAttack(point);
     Log("TouchAttack");
+    Report(PlayerAction::Attack, from);
 }
 
-void InputController::Jump() {
+void InputController::Jump(Device from) {
     if (!currentStickmanMovement) return;
     currentStickmanMovement->Jump();
     Log("Jump");
+    Report(PlayerAction::Jump, from);
 }
 
-void InputController::Block() {
+void InputController::Block(Device from) {
     if (!currentStickmanMovement) return;
     currentStickmanMovement->Block();
     Log("Block");
+    Report(PlayerAction::Block, from);
 }
 
 void InputController::EndBlock() {
@@ -94,13 +104,14 @@ void InputController::EndBlock() {
     Log("EndBlock");
 }
 
-void InputController::DropWeapon() {
+void InputController::DropWeapon(Device from) {
     if (ingameUI) {
         ingameUI->DropWeapon();
     } else if (Stickman* s = player(); s && s->isAlive() && s->HasWeapon()) {
         s->Holder->ThrowWeapon();
     }
     Log("DropWeapon");
+    Report(PlayerAction::Drop, from);
 }
 
 void InputController::TapPad() {
@@ -109,11 +120,13 @@ void InputController::TapPad() {
 
 // --- the button scheme ------------------------------------------------------------------------
 
-void InputController::ButtonLeft() {
+void InputController::ButtonLeft(Device from) {
+    moveDevice_ = from;
     if (movementJoystick) movementJoystick->SetRawValue({-kFullPush, 0});
 }
 
-void InputController::ButtonRight() {
+void InputController::ButtonRight(Device from) {
+    moveDevice_ = from;
     if (movementJoystick) movementJoystick->SetRawValue({kFullPush, 0});
 }
 
@@ -121,12 +134,15 @@ void InputController::StopButtonMove() {
     if (movementJoystick) movementJoystick->SetRawValue({0, 0});
 }
 
-void InputController::ButtonUp() {
+void InputController::ButtonUp(Device from) {
     if (buttonDown) SetDownSprite(false);
-    Jump();
+    Jump(from);
 }
 
-void InputController::ButtonDown() { SetDownSprite(!buttonDown); }
+void InputController::ButtonDown(Device from) {
+    moveDevice_ = from;
+    SetDownSprite(!buttonDown);
+}
 
 void InputController::SetDownSprite(bool down) {
     buttonDown = down;
@@ -144,11 +160,31 @@ bool InputController::Released(ControlAction a) const {
     return !held_[static_cast<int>(a)] && wasHeld_[static_cast<int>(a)];
 }
 
+InputController::Device InputController::DeviceOf(ControlAction a) const {
+    return fromKeys_[static_cast<int>(a)] ? Device::Keyboard : Device::Gamepad;
+}
+
+void InputController::NoticeDevice() {
+    // Whatever was touched last is the device in use, before it gives any action.
+    if (Input::anyKeyDown()) Use(Device::Keyboard);
+    for (int i = 0; i < ControlBindings::kActionCount; ++i)
+        if (held_[i] && !wasHeld_[i] && !heldOnKeys_[i]) Use(Device::Gamepad);
+    if (ControlBindings::StickX() != 0 || ControlBindings::StickY() != 0) Use(Device::Gamepad);
+    if (Input::GetMouseButtonDown(0)) Use(Device::Mouse);
+    for (const Touch& t : Input::touches())
+        if (t.fingerId >= 0) Use(Device::Touch);  // the mouse and scripted presses are pointers too
+}
+
 void InputController::Update() {
     for (int i = 0; i < ControlBindings::kActionCount; ++i) {
+        auto a = static_cast<ControlAction>(i);
         wasHeld_[i] = held_[i];
-        held_[i] = ControlBindings::Held(static_cast<ControlAction>(i));
+        heldOnKeys_[i] = ControlBindings::HeldOnKeys(a);
+        held_[i] = heldOnKeys_[i] || ControlBindings::HeldOnPad(a);
+        if (held_[i]) fromKeys_[i] = heldOnKeys_[i];  // a release keeps the device that held it
     }
+    NoticeDevice();
+    if (Pressed(ControlAction::Confirm)) OnConfirm.Invoke();
     // Pause answers even without a fighter: the run may be between fighters.
     if (Pressed(ControlAction::Pause))
         if (auto* gc = GameplayController::instance.get()) {
@@ -175,25 +211,27 @@ void InputController::Update() {
 void InputController::MapMovement() {
     if (!movementJoystick) return;
     StickmanMovement* m = currentStickmanMovement.get();
+    if (movementJoystick->held()) moveDevice_ = PointerDevice(movementJoystick->holder());
     Vector2 v = movementJoystick->Value();
     if (v.magnitude() > kStandBelow) {
+        // Only a key or a pad pushes straight down with no side at all: that crouches in place.
         if (v.x > 0) {
             m->MoveRight();
             Log("MoveRight");
-            ReportCheckpoint(0, 0);
-        } else {
+            Report(PlayerAction::MoveRight, moveDevice_);
+        } else if (v.x < 0 || v.y >= 0) {
             m->MoveLeft();
             Log("MoveLeft");
-            ReportCheckpoint(0, 1);
+            Report(PlayerAction::MoveLeft, moveDevice_);
         }
         if (v.y > kJumpAbove) {
             m->Jump();
             Log("Jump");
-            ReportCheckpoint(0, 2);
+            Report(PlayerAction::Jump, moveDevice_);
         } else if (v.y < -kJumpAbove) {
             m->Down();
             Log("Down");
-            ReportCheckpoint(0, 3);
+            Report(PlayerAction::Down, moveDevice_);
         }
     } else {
         m->Standing();
@@ -213,7 +251,7 @@ void InputController::MapAim() {
     if (v.magnitude() > threshold) {
         m->Attack({v.x, v.y, 0});
         Log("Attack");
-        AttackHook();
+        Report(PlayerAction::Attack, PointerDevice(attackJoystick->holder()));
     } else if (m->attacking()) {
         m->StopAttack();
     }
@@ -223,6 +261,8 @@ void InputController::MapKeys() {
     // Keys and pads push the movement stick; the stick moves the fighter from the next frame.
     if (movementJoystick) {
         Vector2 raw = movementJoystick->RawValue();
+        for (ControlAction a : {ControlAction::MoveLeft, ControlAction::MoveRight, ControlAction::Down})
+            if (HeldNow(a) || Released(a)) moveDevice_ = DeviceOf(a);
         if (Released(ControlAction::MoveRight)) raw.x = 0;
         else if (HeldNow(ControlAction::MoveLeft)) raw.x = -kFullPush;
         else if (Released(ControlAction::MoveLeft)) raw.x = 0;
@@ -232,23 +272,26 @@ void InputController::MapKeys() {
         // The analog stick pushes as far as it is tilted and lets go once when it returns.
         Vector2 stick{ControlBindings::StickX(), ControlBindings::StickY()};
         bool pushed = stick.magnitude() > 0;
-        if (pushed) raw = stick * movementJoystick->radius;
+        if (pushed) {
+            raw = stick * movementJoystick->radius;
+            moveDevice_ = Device::Gamepad;
+        }
         else if (stickWasPushed_) raw = {0, 0};
         stickWasPushed_ = pushed;
         movementJoystick->SetRawValue(raw);
     }
-    if (Pressed(ControlAction::Jump)) Jump();
-    if (HeldNow(ControlAction::Attack)) NearestAttack();
-    if (Pressed(ControlAction::Block)) Block();
+    if (Pressed(ControlAction::Jump)) Jump(DeviceOf(ControlAction::Jump));
+    if (HeldNow(ControlAction::Attack)) NearestAttack(DeviceOf(ControlAction::Attack));
+    if (Pressed(ControlAction::Block)) Block(DeviceOf(ControlAction::Block));
     else if (Released(ControlAction::Block)) EndBlock();
-    if (Pressed(ControlAction::DropWeapon)) DropWeapon();
-    if (Pressed(ControlAction::Heal)) Heal();
-    if (Pressed(ControlAction::Shield)) Shield();
-    if (Pressed(ControlAction::Buff)) Kill();
-    if (Pressed(ControlAction::Weapon)) WeaponPickup();
+    if (Pressed(ControlAction::DropWeapon)) DropWeapon(DeviceOf(ControlAction::DropWeapon));
+    if (Pressed(ControlAction::Heal)) Heal(DeviceOf(ControlAction::Heal));
+    if (Pressed(ControlAction::Shield)) Shield(DeviceOf(ControlAction::Shield));
+    if (Pressed(ControlAction::Buff)) Kill(DeviceOf(ControlAction::Buff));
+    if (Pressed(ControlAction::Weapon)) WeaponPickup(DeviceOf(ControlAction::Weapon));
 }
 
-void InputController::NearestAttack() {
+void InputController::NearestAttack(Device from) {
     Stickman* me = player();
     if (!me || !me->torso) return;
     std::vector<Stickman*> candidates;
@@ -272,25 +315,12 @@ void InputController::NearestAttack() {
     if (best) currentStickmanMovement->TouchAttack(best->torso->position());
     else currentStickmanMovement->TouchAttack({static_cast<float>(currentStickmanMovement->lookSide()), 0, 0});
     Log("TouchAttack");
-    AttackHook();
-}
-
-// --- tutorial ---------------------------------------------------------------------------------
-
-void InputController::ReportCheckpoint(int stage, int checkpoint) {
-    if (TutorialStage() < 0) return;
-    if (auto* t = Tutorial()) t->CompleteCheckpoint(stage, checkpoint);
-}
-
-void InputController::AttackHook() {
-    if (callingTut || TutorialStage() < 0) return;
-    callingTut = true;
-    Invoke("ReportAttack", kAttackReportDelay, [this] { ReportCheckpoint(1, 0); });
+    Report(PlayerAction::Attack, from);
 }
 
 // --- boosters ---------------------------------------------------------------------------------
 
-void InputController::UseBooster(int slot) {
+void InputController::UseBooster(int slot, Device from) {
     auto* gd = data::GameData::instance();
     Stickman* s = player();
     if (!gd || !s) return;
@@ -315,6 +345,7 @@ void InputController::UseBooster(int slot) {
     else if (slot == 2) s->BuffHit();
     else s->WeaponPickup();
     Log(kNames[slot]);
+    Report(PlayerAction::Booster, from);
     if (stage == 2) {
         if (auto* t = Tutorial()) t->SetBoosters(gd->HealBooster(), gd->ShieldBooster(), gd->BuffBooster(), gd->WeaponBooster());
     } else {

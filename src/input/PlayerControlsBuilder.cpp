@@ -75,23 +75,23 @@ InputController* BuildPlayerControls(Transform* controls, Transform* controllerH
     GameObject* buttons = Anchored("MoveButtons", controls, UIPivot::BottomLeft, {0, 0});
     c->buttonGroup = buttons;
     UIEventTrigger* left = HoldButton(buttons->transform(), "ButtonLeft", "left", {95, 95}, 130);
-    left->onPress.Add([ref](const PointerEvent&) { if (ref) ref->ButtonLeft(); });
+    left->onPress.Add([ref](const PointerEvent& e) { if (ref) ref->ButtonLeft(InputController::PointerDevice(e.pointerId)); });
     left->onRelease.Add([ref](const PointerEvent&) { if (ref) ref->StopButtonMove(); });
     UIEventTrigger* right = HoldButton(buttons->transform(), "ButtonRight", "right", {245, 95}, 130);
-    right->onPress.Add([ref](const PointerEvent&) { if (ref) ref->ButtonRight(); });
+    right->onPress.Add([ref](const PointerEvent& e) { if (ref) ref->ButtonRight(InputController::PointerDevice(e.pointerId)); });
     right->onRelease.Add([ref](const PointerEvent&) { if (ref) ref->StopButtonMove(); });
     UIEventTrigger* up = HoldButton(buttons->transform(), "ButtonUp", "up", {170, 235}, 110);
-    up->onPress.Add([ref](const PointerEvent&) { if (ref) ref->ButtonUp(); });
+    up->onPress.Add([ref](const PointerEvent& e) { if (ref) ref->ButtonUp(InputController::PointerDevice(e.pointerId)); });
     UIEventTrigger* down = HoldButton(buttons->transform(), "ButtonDown", "left", {395, 95}, 110);
-    down->onPress.Add([ref](const PointerEvent&) { if (ref) ref->ButtonDown(); });
+    down->onPress.Add([ref](const PointerEvent& e) { if (ref) ref->ButtonDown(InputController::PointerDevice(e.pointerId)); });
     c->sprDown = down->gameObject()->GetComponent<UISprite>();
 
     // Jump and block sit by the attack stick.
     GameObject* actions = Anchored("Actions", controls, UIPivot::BottomRight, {0, 0});
     UIEventTrigger* jump = HoldButton(actions->transform(), "ButtonJump", "up", {-330, 90}, 120);
-    jump->onPress.Add([ref](const PointerEvent&) { if (ref) ref->Jump(); });
+    jump->onPress.Add([ref](const PointerEvent& e) { if (ref) ref->Jump(InputController::PointerDevice(e.pointerId)); });
     UIEventTrigger* block = HoldButton(actions->transform(), "ButtonBlock", "hand", {-330, 225}, 110);
-    block->onPress.Add([ref](const PointerEvent&) { if (ref) ref->Block(); });
+    block->onPress.Add([ref](const PointerEvent& e) { if (ref) ref->Block(InputController::PointerDevice(e.pointerId)); });
     block->onRelease.Add([ref](const PointerEvent&) { if (ref) ref->EndBlock(); });
     return c;
 }

@@ -12,7 +12,7 @@ void TouchToAttack::Attack(const PointerEvent& e) {
     Camera* cam = Camera::main();
     if (!c || !cam) return;
     Vector3 world = cam->DesignToWorldPoint({e.designPosition.x, e.designPosition.y, 0});
-    c->Attack({world.x, world.y, 0});
+    c->Attack({world.x, world.y, 0}, InputController::PointerDevice(e.pointerId));
     c->TapPad();
 }
 

@@ -269,6 +269,19 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
         tutorial->leftJoystick = c->movementJoystick ? c->movementJoystick->gameObject() : nullptr;
         tutorial->rightJoyStick = c->attackJoystick ? c->attackJoystick->gameObject() : nullptr;
         tutorial->touchAttackObject = c->touchAttackPad;
+        // It learns what the player does, and with what, from the controls, never from a widget.
+        Ref<gameplay::TutorialController> tref = tutorial;
+        c->OnPlayerAction.Add([tref](gameplay::PlayerAction a, gameplay::InputDevice d) {
+            if (tref) tref->OnPlayerAction(a, d);
+        }, tutorial);
+        c->OnDeviceChange.Add([tref](gameplay::InputDevice d) { if (tref) tref->SetDevice(d); }, tutorial);
+        c->OnConfirm.Add([tref] { if (tref) tref->Confirm(); }, tutorial);
+    } else if (gc) {
+        // Confirm on the pre-game panel is its start button.
+        Ref<GameplayController> gref = gc;
+        c->OnConfirm.Add([gref] {
+            if (gref && gref->State() == gameplay::GAMEPLAY_STATE::PREGAME) gref->StartGame();
+        }, gc);
     }
     SaveNotice::Build(false);
     ShopAllUI* shop = BuildShopOverlay();

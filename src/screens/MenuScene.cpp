@@ -81,7 +81,10 @@ void BuildTutorialMenu(GameObject* root, MenuUI* ui) {
     GameObject* way = nullptr;
     for (UIButton* b : ui->menuPanel->GetComponentsInChildren<UIButton>(true)) {
         const std::string& name = b->gameObject()->name;
-        if (name == "ButtonContinue") way = b->gameObject();
+        if (name == "ButtonContinue") {
+            way = b->gameObject();
+            tm->way = b;
+        }
         // The ways into the first level and out of the game stay open.
         if (name == "ButtonContinue" || name == "ButtonSelectLevels" || name == "ButtonExit") continue;
         for (UIWidget* w : b->gameObject()->GetComponentsInChildren<UIWidget>(true)) tm->tutWidget.push_back(w);

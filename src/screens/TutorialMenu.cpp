@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
+#include "input/ControlBindings.h"
 #include "screens/CoinShowUI.h"
 #include "services/BridgeController.h"
 
@@ -32,6 +33,13 @@ void TutorialMenu::Start() {
     if (!gd) return;
     if (gd->DoneTutorialFirstTime()) gd->SetTutorial(-1);
     else StartTutorial();
+}
+
+void TutorialMenu::Update() {
+    bool held = input::ControlBindings::Held(input::ControlAction::Confirm);
+    bool pressed = held && !confirmHeld_;
+    confirmHeld_ = held;
+    if (pressed && dimmed && way && way->isEnabled() && way->gameObject()->activeInHierarchy()) way->onClick.Invoke();
 }
 
 void TutorialMenu::StartTutorial() {

@@ -1,0 +1,29 @@
+#include "gameplay/PlayerAction.h"
+
+namespace gameplay {
+
+const char* PlayerActionName(PlayerAction action) {
+    switch (action) {
+        case PlayerAction::MoveRight: return "moveright";
+        case PlayerAction::MoveLeft: return "moveleft";
+        case PlayerAction::Jump: return "jump";
+        case PlayerAction::Down: return "down";
+        case PlayerAction::Attack: return "attack";
+        case PlayerAction::Block: return "block";
+        case PlayerAction::Drop: return "drop";
+        case PlayerAction::Booster: return "booster";
+    }
+    return "?";
+}
+
+const char* InputDeviceName(InputDevice device) {
+    switch (device) {
+        case InputDevice::Touch: return "touch";
+        case InputDevice::Keyboard: return "keyboard";
+        case InputDevice::Gamepad: return "gamepad";
+        case InputDevice::Mouse: return "mouse";
+    }
+    return "?";
+}
+
+}  // namespace gameplay

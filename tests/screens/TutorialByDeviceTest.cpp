@@ -1,0 +1,134 @@
+// The tutorial from a first start, played with one device at a time: the keyboard, a gamepad, a
+// finger and the mouse each complete every step, and the keyboard and the pad alone get all the
+// way into the first level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/MenuRun.h"
+
+using menutest::MenuRun;
+using nlohmann::json;
+
+namespace {
+
+// How one device gets into the tutorial and gives the lesson's actions. The stage-0 lines end
+// with the stick or key let go, so each step is one action.
+struct Device {
+    const char* name;
+    const char* enter;  // from the first menu through the tutorial's start panel
+    const char* right;
+    const char* left;
+    const char* jump;
+    const char* down;
+    const char* attack;  // stage 1: a swing brings the punching bag
+};
+
+const Device kKeys = {
+    "keyboard", "key return tap; wait 1.5; key return tap; frames 3",
+    "key d down; frames 10; key d up", "key a down; frames 10; key a up", "key w tap; frames 3",
+    "key s down; frames 5; key s up",
+    "key j tap; wait 1.5"};
+const Device kPad = {
+    "gamepad", "pad 0 button a tap; wait 1.5; pad 0 button a tap; frames 3",
+    "pad 0 axis leftx 1; frames 10; pad 0 axis leftx 0", "pad 0 axis leftx -1; frames 10; pad 0 axis leftx 0",
+    "pad 0 button a tap; frames 3", "pad 0 axis lefty 1; frames 5; pad 0 axis lefty 0",
+    "pad 0 button x tap; wait 1.5"};
+// Fingers (pointer 0 and 1) drag the movement stick and tap the pad; the mouse (pointer -1) does
+// the same with one button.
+const Device kTouch = {
+    "touch", "press ButtonContinue; wait 1.5; press PreTut/ButtonStart; frames 3",
+    "pointer 190 540 down 0; pointer 290 540 move 0; frames 10; pointer 290 540 up 0",
+    "pointer 190 540 down 0; pointer 90 540 move 0; frames 10; pointer 90 540 up 0",
+    "pointer 190 540 down 0; pointer 190 440 move 0; frames 3; pointer 190 440 up 0",
+    "pointer 190 540 down 0; pointer 190 640 move 0; frames 3; pointer 190 640 up 0",
+    "pointer 900 400 down 1; frames 2; pointer 900 400 up 1; wait 1.5"};
+const Device kMouse = {
+    "mouse", "press ButtonContinue; wait 1.5; press PreTut/ButtonStart; frames 3",
+    "pointer 190 540 down; pointer 290 540 move; frames 10; pointer 290 540 up",
+    "pointer 190 540 down; pointer 90 540 move; frames 10; pointer 90 540 up",
+    "pointer 190 540 down; pointer 190 440 move; frames 3; pointer 190 440 up",
+    "pointer 190 540 down; pointer 190 640 move; frames 3; pointer 190 640 up",
+    "pointer 900 400 down; frames 2; pointer 900 400 up; wait 1.5"};
+
+// The rest by keys or pad: walk to the punching bag and beat it; stand until hurt (the hint then
+// freezes everyone, so a long wait costs nothing); use each booster as its hint shows; fight until
+// a death ends the lesson; confirm the end panel and the level's pre-game panel. The waits are
+// generous because only the order of events is fixed, not their moment.
+const char* kKeysToTheLevel =
+    "key a down; wait 1.5; key a up; key j down; wait 8; key j up; wait 90; "
+    "key 1 tap; wait 7; key 2 tap; wait 7; key 3 tap; wait 7; key 4 tap; frames 2; "
+    "key j down; wait 60; key j up; key return tap; wait 2; key return tap; frames 5; dump";
+const char* kPadToTheLevel =
+    "pad 0 axis leftx -1; wait 1.5; pad 0 axis leftx 0; pad 0 button x down; wait 8; pad 0 button x up; wait 90; "
+    "pad 0 button leftshoulder tap; wait 7; pad 0 button rightshoulder tap; wait 7; "
+    "pad 0 axis lefttrigger 1; frames 2; pad 0 axis lefttrigger 0; wait 7; "
+    "pad 0 axis righttrigger 1; frames 2; pad 0 axis righttrigger 0; frames 2; "
+    "pad 0 button x down; wait 60; pad 0 button x up; pad 0 button a tap; wait 2; pad 0 button a tap; frames 5; dump";
+
+std::vector<json> Tutorials(const std::string& out) {
+    std::vector<json> tutorials;
+    for (const json& d : MenuRun::Dumps(out, "tutorial"))
+        if (d["tutorial"].is_object()) tutorials.push_back(d["tutorial"]);
+    return tutorials;
+}
+
+class TutorialByDevice : public testing::TestWithParam<Device> {};
+
+TEST_P(TutorialByDevice, EveryStepIsCompletedByThatDevice) {
+    const Device& d = GetParam();
+    MenuRun game;
+    std::string script = std::string("frames 12; ") + d.enter + "; dump";
+    for (const char* step : {d.right, d.left, d.jump, d.down, d.attack}) script += std::string("; ") + step + "; frames 2; dump";
+    auto run = game.Run(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<json> t = Tutorials(run.out);
+    ASSERT_EQ(t.size(), 6u) << run.out;
+    // Expected (stage, checkpoint) before each step and after the last.
+    const int expected[6][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}};
+    for (size_t i = 0; i < t.size(); ++i) {
+        SCOPED_TRACE("dump " + std::to_string(i));
+        EXPECT_EQ(t[i]["stage"], expected[i][0]);
+        EXPECT_EQ(t[i]["checkpoint"], expected[i][1]);
+    }
+    EXPECT_EQ(t.back()["device"], d.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialByDevice, testing::Values(kKeys, kPad, kTouch, kMouse),
+                         [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
+
+// A first start played by the keyboard alone, or by the pad alone, ends in level 1-1 in play.
+struct WholeWay {
+    const Device* device;
+    const char* stageTwo;
+};
+
+class TutorialIntoTheFirstLevel : public testing::TestWithParam<WholeWay> {};
+
+TEST_P(TutorialIntoTheFirstLevel, OneDeviceGoesFromTheFirstMenuToLevelOnePlaying) {
+    const Device& d = *GetParam().device;
+    MenuRun game;
+    std::string script = std::string("frames 12; ") + d.enter;
+    for (const char* step : {d.right, d.left, d.jump, d.down, d.attack}) script += std::string("; ") + step;
+    script += std::string("; ") + GetParam().stageTwo;
+    auto run = game.Run(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = MenuRun::Dumps(run.out, "scene");
+    ASSERT_FALSE(dumps.empty());
+    const json& last = dumps.back();
+    EXPECT_EQ(last["scene"], "gameplay");
+    EXPECT_EQ(last["gameplay"]["state"], "PLAYING");
+    EXPECT_EQ(last["gameplay"]["world"], 0);
+    EXPECT_EQ(last["gameplay"]["level"], 0);
+    auto saved = game.Run("data dump");
+    EXPECT_NE(saved.out.find("\"DoneTutorialFirstTime\":true"), std::string::npos) << saved.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialIntoTheFirstLevel,
+                         testing::Values(WholeWay{&kKeys, kKeysToTheLevel}, WholeWay{&kPad, kPadToTheLevel}),
+                         [](const testing::TestParamInfo<WholeWay>& info) {
+                             return std::string(info.param.device->name);
+                         });
+
+}  // namespace
