@@ -27,6 +27,33 @@ void Replay(TweenScale* tween) {
     tween->ResetToBeginning();
     tween->PlayForward();
 }
+
+// Each instruction as the touch screen words it, and as a key or pad press words it. The pad
+// says "push the left stick" where the stick is what the step means.
+struct Prompt {
+    const char* touch;
+    PlayerAction action;
+    int boosterSlot;
+    const char* press;
+    const char* stick;
+};
+constexpr Prompt kPrompts[] = {
+    {"swiperight", PlayerAction::MoveRight, 0, "tutpressright", "tutstickright"},
+    {"swipeleft", PlayerAction::MoveLeft, 0, "tutpressleft", "tutstickleft"},
+    {"swipeup", PlayerAction::Jump, 0, "tutpressjump", nullptr},
+    {"swipedown", PlayerAction::Down, 0, "tutpressdown", "tutstickdown"},
+    {"rightjoy", PlayerAction::Attack, 0, "tutpressattack", nullptr},
+    {"healboostertu", PlayerAction::Booster, 0, "tutpressheal", nullptr},
+    {"shieldboostertu", PlayerAction::Booster, 1, "tutpressshield", nullptr},
+    {"buffboostertu", PlayerAction::Booster, 2, "tutpressbuff", nullptr},
+    {"weapboostertu", PlayerAction::Booster, 3, "tutpressweapon", nullptr},
+};
+
+std::string Fill(std::string text, const std::string& names) {
+    size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, names);
+    return text;
+}
 }  // namespace
 
 void TutorialController::Start() {
@@ -95,7 +122,16 @@ void TutorialController::SetStageText(const std::string& key) {
     Replay(twner.get());
 }
 
-void TutorialController::ShowInstruction() { Text(lbStage, GameData::GetText(stageKey_)); }
+void TutorialController::ShowInstruction() {
+    std::string text = GameData::GetText(stageKey_);
+    bool pointer = device_ == InputDevice::Touch || device_ == InputDevice::Mouse;
+    for (const Prompt& p : kPrompts) {
+        if (pointer || stageKey_ != p.touch || !controlNames) continue;
+        const char* key = device_ == InputDevice::Gamepad && p.stick ? p.stick : p.press;
+        text = Fill(GameData::GetText(key), controlNames(p.action, p.boosterSlot, device_));
+    }
+    Text(lbStage, text);
+}
 
 void TutorialController::SetDevice(InputDevice device) {
     if (device == device_) return;

@@ -3,6 +3,7 @@
 // but no level run. Three stages (moving, attacking, boosters) move on through checkpoints that
 // the player's actions (from any device), the deaths, the fighter's damage and the booster hints
 // report. The store's Tutorial value holds the stage (-1 when no tutorial runs).
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -42,6 +43,9 @@ public:
     int firstTimeReward = 500;
     float attackReportDelay = 1;
 
+    // What to press for an action on a device, from the input layer ("W, Space or ↑").
+    std::function<std::string(PlayerAction, int boosterSlot, InputDevice)> controlNames;
+
     // --- progress ---
     int playingcheckpoint = 0;
     int playingstage = 0;
@@ -61,7 +65,7 @@ public:
 
     // The input layer reports every action the player gives, and the device that gave it.
     void OnPlayerAction(PlayerAction action, InputDevice device);
-    // The device the player uses now.
+    // The instruction follows the device in use.
     void SetDevice(InputDevice device);
     InputDevice device() const { return device_; }
     // Confirm on a device with no pointer: the start or end panel's button.

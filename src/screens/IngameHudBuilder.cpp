@@ -8,6 +8,7 @@
 #include "engine/ui/UIRoot.h"
 #include "fighters/Stickman.h"
 #include "gameplay/TutorialController.h"
+#include "input/ControlPrompt.h"
 #include "input/InputController.h"
 #include "input/PlayerControlsBuilder.h"
 #include "screens/BoosterShopBuilder.h"
@@ -276,6 +277,9 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
         }, tutorial);
         c->OnDeviceChange.Add([tref](gameplay::InputDevice d) { if (tref) tref->SetDevice(d); }, tutorial);
         c->OnConfirm.Add([tref] { if (tref) tref->Confirm(); }, tutorial);
+        tutorial->controlNames = [](gameplay::PlayerAction a, int slot, gameplay::InputDevice d) {
+            return input::ControlPrompt(a, slot, d);
+        };
     } else if (gc) {
         // Confirm on the pre-game panel is its start button.
         Ref<GameplayController> gref = gc;

@@ -1,6 +1,6 @@
 // The tutorial from a first start, played with one device at a time: the keyboard, a gamepad, a
-// finger and the mouse each complete every step, and the keyboard and the pad alone get all the
-// way into the first level.
+// finger and the mouse each complete every step, the instruction names what that device
+// presses, and the keyboard and the pad alone get all the way into the first level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,18 +23,21 @@ struct Device {
     const char* jump;
     const char* down;
     const char* attack;  // stage 1: a swing brings the punching bag
+    const char* jumpText;  // the jump step's instruction in English
 };
 
 const Device kKeys = {
     "keyboard", "key return tap; wait 1.5; key return tap; frames 3",
     "key d down; frames 10; key d up", "key a down; frames 10; key a up", "key w tap; frames 3",
     "key s down; frames 5; key s up",
-    "key j tap; wait 1.5"};
+    "key j tap; wait 1.5",
+    "Press W, Space or \u2191 to jump"};
 const Device kPad = {
     "gamepad", "pad 0 button a tap; wait 1.5; pad 0 button a tap; frames 3",
     "pad 0 axis leftx 1; frames 10; pad 0 axis leftx 0", "pad 0 axis leftx -1; frames 10; pad 0 axis leftx 0",
     "pad 0 button a tap; frames 3", "pad 0 axis lefty 1; frames 5; pad 0 axis lefty 0",
-    "pad 0 button x tap; wait 1.5"};
+    "pad 0 button x tap; wait 1.5",
+    "Press A to jump"};
 // Fingers (pointer 0 and 1) drag the movement stick and tap the pad; the mouse (pointer -1) does
 // the same with one button.
 const Device kTouch = {
@@ -43,14 +46,16 @@ const Device kTouch = {
     "pointer 190 540 down 0; pointer 90 540 move 0; frames 10; pointer 90 540 up 0",
     "pointer 190 540 down 0; pointer 190 440 move 0; frames 3; pointer 190 440 up 0",
     "pointer 190 540 down 0; pointer 190 640 move 0; frames 3; pointer 190 640 up 0",
-    "pointer 900 400 down 1; frames 2; pointer 900 400 up 1; wait 1.5"};
+    "pointer 900 400 down 1; frames 2; pointer 900 400 up 1; wait 1.5",
+    "Push the left joystick up to jump"};
 const Device kMouse = {
     "mouse", "press ButtonContinue; wait 1.5; press PreTut/ButtonStart; frames 3",
     "pointer 190 540 down; pointer 290 540 move; frames 10; pointer 290 540 up",
     "pointer 190 540 down; pointer 90 540 move; frames 10; pointer 90 540 up",
     "pointer 190 540 down; pointer 190 440 move; frames 3; pointer 190 440 up",
     "pointer 190 540 down; pointer 190 640 move; frames 3; pointer 190 640 up",
-    "pointer 900 400 down; frames 2; pointer 900 400 up; wait 1.5"};
+    "pointer 900 400 down; frames 2; pointer 900 400 up; wait 1.5",
+    "Push the left joystick up to jump"};
 
 // The rest by keys or pad: walk to the punching bag and beat it; stand until hurt (the hint then
 // freezes everyone, so a long wait costs nothing); use each booster as its hint shows; fight until
@@ -93,6 +98,7 @@ TEST_P(TutorialByDevice, EveryStepIsCompletedByThatDevice) {
         EXPECT_EQ(t[i]["checkpoint"], expected[i][1]);
     }
     EXPECT_EQ(t.back()["device"], d.name);
+    EXPECT_EQ(t[2]["instruction"], d.jumpText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TutorialByDevice, testing::Values(kKeys, kPad, kTouch, kMouse),
@@ -130,5 +136,41 @@ INSTANTIATE_TEST_SUITE_P(Devices, TutorialIntoTheFirstLevel,
                          [](const testing::TestParamInfo<WholeWay>& info) {
                              return std::string(info.param.device->name);
                          });
+
+// The instruction follows the device last used, in every language, and names its controls.
+struct Switch {
+    int language;
+    const char* use;  // a press that gives no step of its own
+    const char* device;
+    const char* text;  // the first step's instruction
+};
+
+class TutorialInstruction : public testing::TestWithParam<Switch> {};
+
+TEST_P(TutorialInstruction, NamesTheDeviceInUse) {
+    const Switch& c = GetParam();
+    MenuRun game;
+    game.Setup("kv set Language " + std::to_string(c.language) + " int");
+    auto run = game.Run(std::string("frames 12; ") + kTouch.enter + "; " + c.use + "; frames 2; dump");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<json> t = Tutorials(run.out);
+    ASSERT_EQ(t.size(), 1u) << run.out;
+    EXPECT_EQ(t[0]["device"], c.device);
+    EXPECT_EQ(t[0]["instruction"], c.text);
+    EXPECT_EQ(t[0]["checkpoint"], 0) << "switching devices is no step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TutorialInstruction,
+    testing::Values(Switch{0, "key l tap", "keyboard", "Press D or \u2192 to move right"},
+                    Switch{0, "pad 0 button b tap", "gamepad", "Push the left stick right to move right"},
+                    Switch{0, "key l tap; pointer 900 400 down 0; pointer 900 400 up 0", "touch",
+                           "Push the left joystick right to move right"},
+                    Switch{1, "key l tap", "keyboard", "\u041d\u0430\u0436\u043c\u0438 D \u0438\u043b\u0438 \u2192, "
+                                                       "\u0447\u0442\u043e\u0431\u044b \u0438\u0434\u0442\u0438 "
+                                                       "\u0432\u043f\u0440\u0430\u0432\u043e"},
+                    Switch{2, "pad 0 button b tap", "gamepad",
+                           "\u0110\u1ea9y c\u1ea7n analog tr\u00e1i sang ph\u1ea3i \u0111\u1ec3 \u0111i sang "
+                           "ph\u1ea3i"}));
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "input/ControlPrompt.h"
+
+#include <cctype>
+#include <vector>
+
+#include "data/GameData.h"
+
+namespace input {
+using gameplay::InputDevice;
+using gameplay::PlayerAction;
+
+namespace {
+std::string KeyCap(const std::string& key) {
+    if (key == "up") return "\u2191";
+    if (key == "down") return "\u2193";
+    if (key == "left") return "\u2190";
+    if (key == "right") return "\u2192";
+    if (key == "space") return data::GameData::GetText("keyspace");
+    std::string cap = key;
+    if (!cap.empty()) cap[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cap[0])));
+    return cap;
+}
+
+// Printed on the pad itself, so not translated.
+std::string PadCap(const std::string& button) {
+    static const std::pair<const char*, const char*> caps[] = {
+        {"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"lefttrigger", "LT"}, {"righttrigger", "RT"},
+        {"dpup", "D-pad \u2191"}, {"dpdown", "D-pad \u2193"}, {"dpleft", "D-pad \u2190"},
+        {"dpright", "D-pad \u2192"}, {"start", "Start"}, {"back", "Back"}};
+    for (auto& [name, cap] : caps)
+        if (button == name) return cap;
+    std::string cap = button;
+    for (char& c : cap) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return cap;
+}
+
+std::string Join(const std::vector<std::string>& caps) {
+    std::string out;
+    for (size_t i = 0; i < caps.size(); ++i) {
+        if (i > 0) out += i + 1 == caps.size() ? " " + data::GameData::GetText("keyor") + " " : ", ";
+        out += caps[i];
+    }
+    return out;
+}
+}  // namespace
+
+std::string ControlPrompt(ControlAction action, InputDevice device) {
+    const ControlBinding& b = ControlBindings::Of(action);
+    std::vector<std::string> caps;
+    if (device == InputDevice::Gamepad)
+        for (const std::string& p : b.pad) caps.push_back(PadCap(p));
+    else
+        for (const std::string& k : b.keys) caps.push_back(KeyCap(k));
+    return Join(caps);
+}
+
+std::string ControlPrompt(PlayerAction action, int slot, InputDevice device) {
+    static const ControlAction boosters[4] = {ControlAction::Heal, ControlAction::Shield, ControlAction::Buff,
+                                              ControlAction::Weapon};
+    switch (action) {
+        case PlayerAction::MoveRight: return ControlPrompt(ControlAction::MoveRight, device);
+        case PlayerAction::MoveLeft: return ControlPrompt(ControlAction::MoveLeft, device);
+        case PlayerAction::Jump: return ControlPrompt(ControlAction::Jump, device);
+        case PlayerAction::Down: return ControlPrompt(ControlAction::Down, device);
+        case PlayerAction::Attack: return ControlPrompt(ControlAction::Attack, device);
+        case PlayerAction::Block: return ControlPrompt(ControlAction::Block, device);
+        case PlayerAction::Drop: return ControlPrompt(ControlAction::DropWeapon, device);
+        case PlayerAction::Booster: return ControlPrompt(boosters[slot < 0 || slot > 3 ? 0 : slot], device);
+    }
+    return "";
+}
+
+}  // namespace input
