@@ -79,6 +79,7 @@ void TutorialController::Start() {
     Show(playingTut, false);
     Show(postTut, false);
     if (camFollow) camFollow->allowFollow = true;
+    OnStateChange.Add([this](GAMEPLAY_STATE state) { OnState(state); }, this);
     if (gd) SetBoosters(gd->HealBooster(), gd->ShieldBooster(), gd->BuffBooster(), gd->WeaponBooster());
 }
 
@@ -163,6 +164,19 @@ void TutorialController::Confirm() {
     if (preTut && preTut->activeInHierarchy()) StartTutorial();
     else if (postTut && postTut->activeInHierarchy() && continuebutton && continuebutton->activeSelf()) Continue();
     else if (postTut && postTut->activeInHierarchy()) ToMenuFromTutorial();
+}
+
+void TutorialController::TogglePause() {
+    GameData* gd = GameData::instance();
+    if (State() == GAMEPLAY_STATE::PAUSE) ResumseGame();
+    else if (State() == GAMEPLAY_STATE::NONE && gd && gd->Tutorial() >= 0) PauseGame();
+}
+
+void TutorialController::OnState(GAMEPLAY_STATE state) {
+    // The pause panel lies under the tutorial's panels: the lesson steps aside while it shows.
+    GameData* gd = GameData::instance();
+    if (state == GAMEPLAY_STATE::PAUSE) Show(playingTut, false);
+    else if (gd && gd->Tutorial() >= 0) Show(playingTut, true);
 }
 
 void TutorialController::ShowOnly(GameObject* group) {

@@ -70,12 +70,15 @@ public:
     InputDevice device() const { return device_; }
     // Confirm on a device with no pointer: the start or end panel's button.
     void Confirm();
+    // Escape or pad Start: pause while the stages run, resume while paused.
+    void TogglePause();
 
     void Start() override;
 
 private:
     void SetStageText(const std::string& key);
     void ShowInstruction();
+    void OnState(GAMEPLAY_STATE state);
     void ShowOnly(engine::GameObject* group);
     void BoosterHint(const std::string& key, const engine::Ref<engine::GameObject>& hint,
                      const engine::Ref<engine::GameObject>& icon);

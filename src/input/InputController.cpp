@@ -186,13 +186,16 @@ void InputController::Update() {
     NoticeDevice();
     if (Pressed(ControlAction::Confirm)) OnConfirm.Invoke();
     // Pause answers even without a fighter: the run may be between fighters.
-    if (Pressed(ControlAction::Pause))
-        if (auto* gc = GameplayController::instance.get()) {
+    if (Pressed(ControlAction::Pause)) {
+        if (auto* t = Tutorial()) {
+            t->TogglePause();  // the tutorial runs in NONE and pauses while its stages run
+        } else if (auto* gc = GameplayController::instance.get()) {
             // Only a run in play pauses; a second press resumes. Pausing a finished run would
             // bring its result back into play.
             if (gc->State() == GAMEPLAY_STATE::PLAYING) gc->PauseGame();
             else if (gc->State() == GAMEPLAY_STATE::PAUSE) gc->ResumseGame();
         }
+    }
     if (Pressed(ControlAction::BoosterPanel) && ingameUI) ingameUI->ShowHideBooster();
 
     if (!currentStickmanMovement) {

@@ -124,7 +124,18 @@ void IngameUIController::OnDestroy() {
 
 void IngameUIController::OnStateChange(GAMEPLAY_STATE s) {
     GameplayController* gc = gController.get();
-    if (s == GAMEPLAY_STATE::NONE) return;
+    if (s == GAMEPLAY_STATE::NONE) {
+        // The tutorial runs in NONE, with the in-play HUD up: back from its pause, that returns.
+        if (shownState_ == GAMEPLAY_STATE::PAUSE) {
+            Time::SetTimeScale(1);
+            Show(pause, false);
+            Show(playing, true);
+            Show(dropGroup, true);
+            Show(bannerGroup, true);
+            shownState_ = s;
+        }
+        return;
+    }
     shownState_ = s;
     Time::SetTimeScale(s == GAMEPLAY_STATE::PAUSE ? 0.0f : 1.0f);
     Show(pregame, s == GAMEPLAY_STATE::PREGAME);

@@ -3,6 +3,7 @@
 // presses, and the keyboard and the pad alone get all the way into the first level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,5 +173,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Switch{2, "pad 0 button b tap", "gamepad",
                            "\u0110\u1ea9y c\u1ea7n analog tr\u00e1i sang ph\u1ea3i \u0111\u1ec3 \u0111i sang "
                            "ph\u1ea3i"}));
+
+// Escape on the keyboard and Start on the pad pause the lesson as they pause a level: the pause
+// panel shows, the lesson's texts step aside and game time stops; a second press resumes.
+struct PauseKey {
+    const char* device;
+    const char* press;
+};
+
+class TutorialPause : public testing::TestWithParam<PauseKey> {};
+
+TEST_P(TutorialPause, PausesAndResumes) {
+    MenuRun game;
+    const char* press = GetParam().press;
+    auto run = game.Run(std::string("frames 12; ") + kKeys.enter + "; dump; " + press + "; frames 2; dump; " + press +
+                        "; frames 2; dump");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = MenuRun::Dumps(run.out, "tutorial");
+    ASSERT_EQ(dumps.size(), 3u);
+    const json& before = dumps[0];
+    const json& paused = dumps[1];
+    EXPECT_EQ(paused["gameplay"]["state"], "PAUSE");
+    EXPECT_EQ(paused["timeScale"], 0.0);
+    EXPECT_EQ(paused["tutorial"]["panels"]["playing"], false) << "the lesson draws over the pause panel";
+    auto panels = paused["hud"]["panels"];
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "pause"), panels.end()) << panels;
+    const json& resumed = dumps[2];
+    EXPECT_EQ(resumed["gameplay"]["state"], "NONE");
+    EXPECT_EQ(resumed["hud"]["panels"], before["hud"]["panels"]) << "the HUD comes back as it was";
+    EXPECT_EQ(resumed["timeScale"], 1.0);
+    EXPECT_EQ(resumed["tutorial"]["panels"]["playing"], true);
+    EXPECT_EQ(resumed["tutorial"]["step"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialPause,
+                         testing::Values(PauseKey{"keyboard", "key escape tap"}, PauseKey{"gamepad", "pad 0 button start tap"}),
+                         [](const testing::TestParamInfo<PauseKey>& info) { return std::string(info.param.device); });
 
 }  // namespace
