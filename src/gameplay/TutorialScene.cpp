@@ -220,7 +220,12 @@ void BuildTutorialScene(Scene&) {
     t->firstTimeReward = tuning.value("firstTimeReward", 500);
     t->attackReportDelay = tuning.value("attackReportDelaySeconds", 1.0f);
     int layoutId = tuning.value("layout", 0);
-    if (const LayoutDef* def = LayoutLibrary::Shared().Find(layoutId)) {
+    if (const LayoutDef* found = LayoutLibrary::Shared().Find(layoutId)) {
+        // No lesson teaches hazards here: the walking steps would lead the player onto the
+        // layout's spikes and bomb, so the arena is built without them unless the tuning asks.
+        LayoutDef arenaDef = *found;
+        if (!tuning.value("hazards", false)) arenaDef.hazards = json::array();
+        const LayoutDef* def = &arenaDef;
         MapPrefab* arena = LayoutBuilder::Build(*def, Vector3::zero());
         t->MapTutorial = arena;
         t->mapController->usingPrefab = arena;

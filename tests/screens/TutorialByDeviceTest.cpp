@@ -210,4 +210,20 @@ INSTANTIATE_TEST_SUITE_P(Devices, TutorialPause,
                          testing::Values(PauseKey{"keyboard", "key escape tap"}, PauseKey{"gamepad", "pad 0 button start tap"}),
                          [](const testing::TestParamInfo<PauseKey>& info) { return std::string(info.param.device); });
 
+// The walking steps cross the arena's floor both ways: nothing there may hurt before any lesson
+// has spoken of hazards.
+TEST(TutorialArena, TheWalkingStepsHurtNobody) {
+    MenuRun game;
+    std::string script = std::string("frames 12; ") + kKeys.enter + "; key d down; wait 3; key d up; key a down; wait 6; "
+                         "key a up; " + kKeys.jump + "; " + kKeys.down + "; frames 2; dump";
+    auto run = game.Run(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = MenuRun::Dumps(run.out, "tutorial");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["hazards"], json::array());
+    EXPECT_EQ(dumps[0]["tutorial"]["stage"], 1);
+    ASSERT_EQ(dumps[0]["fighters"].size(), 1u);
+    EXPECT_EQ(dumps[0]["fighters"][0]["health"], 200);
+}
+
 }  // namespace
