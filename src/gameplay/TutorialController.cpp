@@ -335,6 +335,7 @@ void TutorialController::ToDoneTutorial() {
     Show(postTut, true);
     Show(leftJoystick, false);
     Show(rightJoyStick, false);
+    for (auto& go : inPlayOnly) Show(go, false);
 }
 
 void TutorialController::Continue() {

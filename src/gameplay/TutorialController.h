@@ -5,6 +5,7 @@
 // report. The store's Tutorial value holds the stage (-1 when no tutorial runs).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "gameplay/GameplayController.h"
@@ -35,6 +36,8 @@ public:
     engine::Vector3 moveHerePosition;
     engine::Ref<engine::GameObject> continuebutton, tomenubutton, touchAttackObject;
     engine::Ref<engine::GameObject> groupMoveRight, groupMoveLeft, groupJump, groupCrounch, groupMoveHere;
+    // HUD parts that belong to the fight (drop button, controls, pause): gone with the end panel.
+    std::vector<engine::Ref<engine::GameObject>> inPlayOnly;
 
     // Tuning from assets/templates/tutorial.json.
     int playerHealth = 200;

@@ -125,15 +125,16 @@ void BuildPanels(TutorialController* t) {
 
     GameObject* playing = GameObject::Create("PlayingTut", r);
     t->playingTut = playing;
-    UILabel* stage = Label(playing->transform(), "Stage", {0, 250}, 40, kGold, 1000);
+    // Below the HUD's clock and kill boxes, with the step's arrow under it.
+    UILabel* stage = Label(playing->transform(), "Stage", {0, 150}, 40, kGold, 1000);
     t->lbStage = stage;
     Pop(stage->gameObject());
     GameObject* s1 = GameObject::Create("Stage1", playing->transform());
     t->stage1 = s1;
-    t->groupMoveRight = Hint(s1->transform(), "MoveRight", {0, 160}, t->lbswright, "\u2192");
-    t->groupMoveLeft = Hint(s1->transform(), "MoveLeft", {0, 160}, t->lbswleft, "\u2190");
-    t->groupJump = Hint(s1->transform(), "Jump", {0, 160}, t->lbswup, "\u2191");
-    t->groupCrounch = Hint(s1->transform(), "Crouch", {0, 160}, t->lbswdown, "\u2193");
+    t->groupMoveRight = Hint(s1->transform(), "MoveRight", {0, 50}, t->lbswright, "\u2192");
+    t->groupMoveLeft = Hint(s1->transform(), "MoveLeft", {0, 50}, t->lbswleft, "\u2190");
+    t->groupJump = Hint(s1->transform(), "Jump", {0, 50}, t->lbswup, "\u2191");
+    t->groupCrounch = Hint(s1->transform(), "Crouch", {0, 50}, t->lbswdown, "\u2193");
     t->lbMoveLeft = Label(s1->transform(), "JoyMove", {-420, -250}, 24, kInk, 360);
     // A knob that keeps showing the pushes the movement stick takes.
     GameObject* stickHint = GameObject::Create("MoveHint", s1->transform());

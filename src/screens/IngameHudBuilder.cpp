@@ -280,6 +280,7 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
         tutorial->controlNames = [](gameplay::PlayerAction a, int slot, gameplay::InputDevice d) {
             return input::ControlPrompt(a, slot, d);
         };
+        tutorial->inPlayOnly = {p.hud->dropGroup, controls, p.hud->groupButton, gc->groupItem};
     } else if (gc) {
         // Confirm on the pre-game panel is its start button.
         Ref<GameplayController> gref = gc;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/MenuRun.h"
+#include "support/RunGame.h"
 
 using menutest::MenuRun;
 using nlohmann::json;
@@ -225,5 +226,63 @@ TEST(TutorialArena, TheWalkingStepsHurtNobody) {
     ASSERT_EQ(dumps[0]["fighters"].size(), 1u);
     EXPECT_EQ(dumps[0]["fighters"][0]["health"], 200);
 }
+
+// Every instruction of the lesson, in every language, stays clear of the HUD's clock and kill
+// boxes; the end panel shows without the fight's controls and drop button, even when the
+// weapon booster left a weapon in hand.
+class TutorialLayout : public testing::TestWithParam<int> {};
+
+struct Box {
+    double x0, y0, x1, y1;
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+TEST_P(TutorialLayout, InstructionsClearTheHudAndTheEndPanelIsClean) {
+    MenuRun game;
+    game.Setup("kv set Language " + std::to_string(GetParam()) + " int");
+    // Each step's text in turn (by the keyboard's words, the longest), then the end panel.
+    std::string script = std::string("frames 12; ") + kKeys.enter + "; frames 30; dump; widgets";
+    for (const char* cp : {"0 0", "0 1", "0 2", "0 3", "1 0"})
+        script += std::string("; tutorial checkpoint ") + cp + "; frames 30; dump; widgets";
+    script += "; damage 1 999; frames 2";
+    for (const char* cp : {"2 0", "2 1", "2 2", "2 3"})
+        script += std::string("; tutorial checkpoint ") + cp + "; frames 30; dump; widgets";
+    script += "; key 4 tap; frames 5; tutorial checkpoint 2 4; wait 2.5; dump; widgets";
+    auto run = game.Run(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::vector<std::vector<json>> shots;  // the widgets listed after each dump
+    for (const std::string& line : testsupport::Lines(run.out)) {
+        json j = json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) continue;
+        if (j.contains("scene")) shots.emplace_back();
+        else if (j.contains("path") && !shots.empty()) shots.back().push_back(j);
+    }
+    ASSERT_EQ(shots.size(), 11u) << run.out;
+    auto box = [](const json& w) {
+        double x = w["x"], y = w["y"], hw = w["w"].get<double>() / 2, hh = w["h"].get<double>() / 2;
+        return Box{x - hw, y - hh, x + hw, y + hh};
+    };
+    for (size_t i = 0; i + 1 < shots.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        const json* stage = nullptr;
+        std::vector<Box> hud;
+        for (const json& w : shots[i]) {
+            std::string path = w["path"];
+            if (path == "TutorialUI/PlayingTut/Stage") stage = &w;
+            if (path.ends_with("TimeGroup/TimeBack") || path.ends_with("KillGroup/KillBack")) hud.push_back(box(w));
+        }
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(hud.size(), 2u);
+        for (const Box& b : hud) EXPECT_FALSE(box(*stage).Meets(b)) << (*stage)["text"];
+    }
+    for (const json& w : shots.back()) {
+        std::string path = w["path"];
+        EXPECT_EQ(path.find("ButtonDrop"), std::string::npos);
+        EXPECT_FALSE(path.starts_with("HUD/JoyButtons")) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialLayout, testing::Values(0, 1, 2));
 
 }  // namespace
