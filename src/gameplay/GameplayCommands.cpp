@@ -220,19 +220,37 @@ void RegisterGameplayCommands() {
                    }
                    return CommandResult::Ok();
                });
-    c.Register("tutorial", "tutorial start | tutorial checkpoint STAGE CHECKPOINT",
-               "start the tutorial (its start button), or report a checkpoint as the controls do",
+    static const char* kTutorialUsage =
+        "tutorial start | tutorial checkpoint STAGE CHECKPOINT | tutorial device DEVICE | tutorial action ACTION [DEVICE]";
+    c.Register("tutorial", kTutorialUsage,
+               "start the tutorial (its start button), report a checkpoint, switch the device its instruction "
+               "names (touch, keyboard, gamepad, mouse), or give an action (moveright, moveleft, jump, down, attack, "
+               "block, drop, booster) as the controls report it",
                [](const CommandArgs& a) {
-                   a.Expect(1, 3, "tutorial start | tutorial checkpoint STAGE CHECKPOINT");
+                   a.Expect(1, 3, kTutorialUsage);
                    TutorialController& t = Tutorial(a);
                    const std::string& what = a.Str(0, "WHAT");
+                   auto device = [&a](size_t i) {
+                       InputDevice d;
+                       if (!ParseInputDevice(a.Str(i, "DEVICE"), &d)) a.Fail("unknown device \"" + a.Str(i, "DEVICE") + "\"");
+                       return d;
+                   };
                    if (what == "start") {
                        t.StartTutorial();
                    } else if (what == "checkpoint") {
                        a.Expect(3, 3, "tutorial checkpoint STAGE CHECKPOINT");
                        t.CompleteCheckPoint(a.Int(1, "STAGE"), a.Int(2, "CHECKPOINT"));
+                   } else if (what == "device") {
+                       a.Expect(2, 2, "tutorial device DEVICE");
+                       t.SetDevice(device(1));
+                   } else if (what == "action") {
+                       a.Expect(2, 3, "tutorial action ACTION [DEVICE]");
+                       PlayerAction action;
+                       if (!ParsePlayerAction(a.Str(1, "ACTION"), &action))
+                           a.Fail("unknown action \"" + a.Str(1, "ACTION") + "\"");
+                       t.OnPlayerAction(action, a.size() > 2 ? device(2) : t.device());
                    } else {
-                       a.Fail("tutorial takes start or checkpoint");
+                       a.Fail("tutorial takes start, checkpoint, device or action");
                    }
                    return CommandResult::Ok();
                });

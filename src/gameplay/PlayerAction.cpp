@@ -26,4 +26,22 @@ const char* InputDeviceName(InputDevice device) {
     return "?";
 }
 
+bool ParsePlayerAction(const std::string& name, PlayerAction* action) {
+    for (int i = 0; i <= static_cast<int>(PlayerAction::Booster); ++i)
+        if (name == PlayerActionName(static_cast<PlayerAction>(i))) {
+            *action = static_cast<PlayerAction>(i);
+            return true;
+        }
+    return false;
+}
+
+bool ParseInputDevice(const std::string& name, InputDevice* device) {
+    for (int i = 0; i <= static_cast<int>(InputDevice::Mouse); ++i)
+        if (name == InputDeviceName(static_cast<InputDevice>(i))) {
+            *device = static_cast<InputDevice>(i);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace gameplay

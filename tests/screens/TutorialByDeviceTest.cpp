@@ -285,4 +285,19 @@ TEST_P(TutorialLayout, InstructionsClearTheHudAndTheEndPanelIsClean) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialLayout, testing::Values(0, 1, 2));
 
+// The console speaks for a device: a script can switch the named device and give actions.
+TEST(TutorialConsole, ActionsAndDevicesByName) {
+    MenuRun game;
+    auto run = game.Run("scene tutorial; frames 3; tutorial start; tutorial device gamepad; dump; "
+                        "tutorial action moveright keyboard; dump; tutorial action jump; dump");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<json> t = Tutorials(run.out);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0]["instruction"], "Push the left stick right to move right");
+    EXPECT_EQ(t[1]["device"], "keyboard");
+    EXPECT_EQ(t[1]["checkpoint"], 1);
+    EXPECT_EQ(t[2]["checkpoint"], 1) << "a jump before moving left is out of order";
+    EXPECT_NE(game.Run("scene tutorial; frames 3; tutorial device pen").status, 0);
+}
+
 }  // namespace
