@@ -85,8 +85,11 @@ void BuildTutorialMenu(GameObject* root, MenuUI* ui) {
             way = b->gameObject();
             tm->way = b;
         }
-        // The ways into the first level and out of the game stay open.
-        if (name == "ButtonContinue" || name == "ButtonSelectLevels" || name == "ButtonExit") continue;
+        // The ways into the first level and out of the game stay open, and so do the options: a
+        // new player may need another language, quieter sound or other keys before playing.
+        if (name == "ButtonContinue" || name == "ButtonSelectLevels" || name == "ButtonExit" ||
+            name == "ButtonOptions")
+            continue;
         for (UIWidget* w : b->gameObject()->GetComponentsInChildren<UIWidget>(true)) tm->tutWidget.push_back(w);
     }
     if (!way) return;

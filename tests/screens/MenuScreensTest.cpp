@@ -263,7 +263,22 @@ TEST(MenuScreensTest, AFirstTimePlayerSeesTheWayInAndTheRestDimmed) {
         EXPECT_TRUE(enabled["MenuUI/MenuPanel/ButtonExit"]) << c.setup;
         EXPECT_EQ(enabled["MenuUI/MenuPanel/ButtonEndless"], !c.dimmed) << c.setup;
         EXPECT_EQ(enabled["MenuUI/MenuPanel/ButtonLuckySpin"], !c.dimmed) << c.setup;
+        // Language, sound and keys may be what a new player needs before the first fight.
+        EXPECT_TRUE(enabled["MenuUI/MenuPanel/ButtonOptions"]) << c.setup;
     }
+}
+
+TEST(MenuScreensTest, OptionsWorkBeforeTheTutorialIsDone) {
+    MenuRun game;
+    game.Setup("kv set TutorialFirstTime 0 int");
+    auto run = game.Run("frames 12; press ButtonOptions; frames 2; press ButtonNextLanguage; frames 2; "
+                        "press ButtonKeys; frames 2; dump; data dump");
+    ASSERT_EQ(run.status, 0) << run.err;
+    json menu = LastMenu(run.out);
+    EXPECT_EQ(menu["open"], json::array({"main", "options", "keys"}));
+    auto data = MenuRun::Dumps(run.out, "GameData");
+    ASSERT_FALSE(data.empty());
+    EXPECT_NE(data.back()["GameData"]["Language"], 0);  // the stepper moved off English
 }
 
 }  // namespace
