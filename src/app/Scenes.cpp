@@ -6,6 +6,7 @@
 #include "gameplay/GameplayCommands.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/TutorialScene.h"
+#include "input/ControlCommands.h"
 #include "screens/IngameHudCommands.h"
 #include "screens/LoadingScene.h"
 #include "screens/MenuCommands.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
         screens::RegisterMenuCommands();
         gameplay::RegisterGameplayCommands();
         screens::RegisterIngameHudCommands();
+        input::RegisterControlCommands();
         commands = true;
     }
     // Developer scenes.

@@ -1,9 +1,12 @@
 #pragma once
 // The one table that maps the player's actions to keyboard keys and gamepad buttons. The input
-// controller reads it every frame; the options screen shows it. Key names are SDL's, gamepad
-// names SDL's game controller names ("a", "leftshoulder", "dpup"); "lefttrigger" and
-// "righttrigger" are axes and count as held past half travel.
+// controller reads it every frame; the options' controls page shows it and changes it. Key
+// names are SDL's, lower case; gamepad names SDL's game controller names ("a", "leftshoulder",
+// "dpup"); "lefttrigger" and "righttrigger" are axes and count as held past half travel.
+// The player's changes live in the store as one text, the whole table as JSON, so a restart
+// plays with the same keys; a missing or broken text reads as the defaults.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace input {
@@ -27,16 +30,37 @@ enum class ControlAction {
 
 struct ControlBinding {
     ControlAction action;
-    std::string name;  // for the console and the options screen
-    std::vector<std::string> keys;
+    std::string id;       // one word, for `bind`
+    std::string name;     // for `controls`
+    std::string caption;  // language key of the controls page
+    std::vector<std::string> keys;  // the first is the one the player rebinds
     std::vector<std::string> pad;
 };
 
 class ControlBindings {
 public:
+    static constexpr const char* kStoreKey = "ControlBindings";
+    static constexpr int kActionCount = static_cast<int>(ControlAction::Pause) + 1;
+
+    static const std::vector<ControlBinding>& Defaults();
+    // The table in force: the stored one, read again after each write to the store.
     static const std::vector<ControlBinding>& Table();
     static const ControlBinding& Of(ControlAction action);
-    static constexpr int kActionCount = static_cast<int>(ControlAction::Pause) + 1;
+    // By id ("jump"); null when no action has it.
+    static const ControlBinding* Find(std::string_view id);
+
+    // Makes `key` the action's first key. Where another action (or this one, further down its
+    // list) held the key, that place takes the key it replaced: a swap, so no key ever does two
+    // things and no action loses its only key. False for a name that is no key or a refused save.
+    static bool BindKey(ControlAction action, std::string_view key);
+    // The same for a gamepad button or trigger.
+    static bool BindPad(ControlAction action, std::string_view button);
+    // Back to the defaults; false when the store refused.
+    static bool Reset();
+    // "W, Space, Up" and "A" as the page shows them.
+    static std::string KeysText(const ControlBinding& b);
+    static std::string PadText(const ControlBinding& b);
+    static bool IsPadName(std::string_view button);
 
     // Held on the keyboard or on any connected gamepad this frame.
     static bool Held(ControlAction action);

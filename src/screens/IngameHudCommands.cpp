@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "fighters/StickmanMovement.h"
 #include "gameplay/GameplayController.h"
-#include "input/ControlBindings.h"
 #include "input/InputController.h"
 #include "screens/IngameUIController.h"
 #include "screens/PanelContinueEndless.h"
@@ -148,17 +147,6 @@ void RegisterIngameHudCommands() {
                        Console::instance().Print("shop: " + result);
                    } else {
                        a.Fail("unknown shop action \"" + what + "\" (open, close, hero, buy)");
-                   }
-                   return CommandResult::Ok();
-               });
-    c.Register("controls", "controls", "list the keys and gamepad buttons of every player action",
-               [](const CommandArgs& a) {
-                   a.Expect(0, 0, "controls");
-                   for (const input::ControlBinding& b : input::ControlBindings::Table()) {
-                       std::string keys, pad;
-                       for (const auto& k : b.keys) keys += (keys.empty() ? "" : ", ") + k;
-                       for (const auto& k : b.pad) pad += (pad.empty() ? "" : ", ") + k;
-                       Console::instance().Print(b.name + ": keys " + keys + "; gamepad " + pad);
                    }
                    return CommandResult::Ok();
                });

@@ -1,6 +1,6 @@
 #pragma once
-// Console access to the HUD, the controls and the shop: the "hud" and "controls" dump sections,
-// "shop open|close|buy ID" and "controls" (the key and button table).
+// Console access to the HUD, the controls and the shop: the "hud" and "controls" dump sections
+// and "shop open|close|buy ID".
 namespace screens {
 
 void RegisterIngameHudCommands();

@@ -6,7 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
-#include "screens/ControlMappingTable.h"
+#include "screens/ControlsPage.h"
 #include "screens/MenuPanels.h"
 #include "screens/MenuUI.h"
 #include "screens/MenuWidgets.h"
@@ -70,25 +70,8 @@ void BuildMenuOptionsPanels(Transform* root, MenuUI* ui) {
     mw::Button(t, "ButtonCloseOptions", "button red", {190, -260}, {250, 72}, [ui] { ui->HideOptions(); }, "back", 28);
     panel->SetActive(false);
 
-    // The read-only page of keys and gamepad buttons.
-    GameObject* keys = mw::PanelRoot(root, "KeysPanel", 55);
-    ui->keysPanel = keys;
-    Transform* k = keys->transform();
-    mw::Frame(k, "Frame", {0, 0}, {1000, 660}, 1);
-    mw::Caption(k, "Title", "keymapping", {0, 268}, {600, 56}, 42, kGold);
-    mw::Caption(k, "HeadKeyboard", "keyboard", {60, 225}, {320, 40}, 28, kGold);
-    mw::Caption(k, "HeadGamepad", "gamepad", {340, 225}, {240, 40}, 28, kGold);
-    ControlMappingTable table = ControlMappingTable::Load();
-    float y = 170;
-    for (size_t i = 0; i < table.rows.size(); ++i, y -= 52) {
-        const ControlMappingRow& r = table.rows[i];
-        std::string n = std::to_string(i);
-        mw::Caption(k, "Action" + n, r.action, {-300, y}, {300, 44}, 26, kPale, "");
-        mw::Label(k, "Keyboard" + n, "[b]" + r.keyboard, {60, y}, {320, 44}, 26, Color::white());
-        mw::Label(k, "Gamepad" + n, "[b]" + r.gamepad, {340, y}, {240, 44}, 26, Color::white());
-    }
-    mw::Button(k, "ButtonCloseKeys", "button red", {0, -280}, {250, 68}, [ui] { ui->HideKeys(); }, "back", 28);
-    keys->SetActive(false);
+    ui->keysPanel = BuildControlsPage(root, ui);
+    ui->controlsPage = ui->keysPanel->GetComponent<ControlsPage>();
 
     // Escape on the main panel asks first.
     GameObject* quit = mw::PanelRoot(root, "QuitPanel", 95);

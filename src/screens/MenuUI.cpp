@@ -17,6 +17,7 @@
 #include "engine/ui/UISlider.h"
 #include "gameplay/GameMusicPlayer.h"
 #include "screens/CoinShowUI.h"
+#include "screens/ControlsPage.h"
 #include "screens/DailyItem.h"
 #include "screens/DailyMissionPanel.h"
 #include "screens/LevelItem.h"
@@ -390,6 +391,9 @@ void MenuUI::ShowKeys() {
 
 void MenuUI::HideKeys() {
     if (!Shown(keysPanel)) return;
+    // Escape while the page listens for a key only stops the listening.
+    if (controlsPage && (controlsPage->listening() || controlsPage->cancelledThisFrame()))
+        return controlsPage->Cancel();
     SetMenuLevel(menuLevel - 1);
     Show(keysPanel, false);
 }

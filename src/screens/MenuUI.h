@@ -22,6 +22,7 @@ class UISlider;
 
 namespace screens {
 
+class ControlsPage;
 class DailyItem;
 class LevelItem;
 class WorldItem;
@@ -55,6 +56,7 @@ public:
     engine::Ref<WorldItem> playingworld;
     // Beyond the menu's own panels: the key mapping page and the quit question.
     engine::Ref<engine::GameObject> keysPanel, quitPanel, heroShopPanel;
+    engine::Ref<ControlsPage> controlsPage;
 
     int MenuLevel() const { return menuLevel; }
     void SetMenuLevel(int level);

@@ -7,6 +7,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIPath.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISpace.h"
@@ -16,6 +17,7 @@
 #include "fighters/Weapon.h"
 #include "fighters/WeaponBuilder.h"
 #include "fighters/WeaponLibrary.h"
+#include "input/ControlBindings.h"
 #include "input/InputController.h"
 #include "input/PlayerControlsBuilder.h"
 
@@ -222,6 +224,20 @@ TEST_F(ControlsTest, GamepadStickAndButtons) {
     button("x", true);
     EXPECT_TRUE(Gave("TouchAttack"));
     button("x", false);
+}
+
+TEST_F(ControlsTest, ARebindingActsFromTheNextFrame) {
+    KeyValueStore::Shared().OpenInMemory();
+    ASSERT_TRUE(input::ControlBindings::BindKey(input::ControlAction::Jump, "x"));
+    ASSERT_TRUE(input::ControlBindings::BindKey(input::ControlAction::Block, "w"));
+    Key("x", true);
+    EXPECT_TRUE(Gave("Jump"));
+    Key("x", false);
+    Key("w", true);  // w jumped before; now the swap made it block
+    EXPECT_TRUE(Gave("Block"));
+    EXPECT_FALSE(Gave("Jump"));
+    Key("w", false);
+    KeyValueStore::Shared().Close();
 }
 
 TEST_F(ControlsTest, ButtonSchemeMovesThroughTheSameStick) {
