@@ -2,6 +2,7 @@
 
 #include "app/GalleryScene.h"
 #include "app/SandboxScene.h"
+#include "data/OptionCommands.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GameplayCommands.h"
 #include "gameplay/GameplayScene.h"
@@ -25,6 +26,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
         gameplay::RegisterGameplayCommands();
         screens::RegisterIngameHudCommands();
         input::RegisterControlCommands();
+        data::RegisterOptionCommands();
         commands = true;
     }
     // Developer scenes.

@@ -79,6 +79,7 @@ json DumpData(const GameData& gd, const GameConfig* config) {
             {"Music", config->Music()},
             {"Particles", config->Particles()},
             {"Control", config->Control()},
+            {"TouchControls", config->TouchControls()},
             {"CurrentHighestWorld", config->CurrentHighestWorld()},
             {"CurrentHighestLevel", config->CurrentHighestLevel()},
         };

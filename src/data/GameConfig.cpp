@@ -64,6 +64,32 @@ int GameConfig::StepControl(int step) {
     return next;
 }
 
+int GameConfig::TouchControls() const {
+    int mode = Store().GetInt("TouchControls", TOUCH_AUTO);
+    return mode >= TOUCH_AUTO && mode <= TOUCH_NEVER ? mode : TOUCH_AUTO;
+}
+void GameConfig::SetTouchControls(int mode) { Store().SetInt("TouchControls", mode); }
+
+const char* GameConfig::TouchControlsName(int mode) {
+    switch (mode) {
+        case TOUCH_ALWAYS: return "always";
+        case TOUCH_NEVER: return "never";
+        default: return "auto";
+    }
+}
+
+int GameConfig::TouchControlsOf(const std::string& name) {
+    for (int mode : {TOUCH_AUTO, TOUCH_ALWAYS, TOUCH_NEVER})
+        if (name == TouchControlsName(mode)) return mode;
+    return -1;
+}
+
+int GameConfig::StepTouchControls(int step) {
+    int next = WrapIndex(TouchControls(), step, TOUCH_NEVER + 1);
+    SetTouchControls(next);
+    return next;
+}
+
 int GameConfig::CurrentHighestWorld() const { return Store().GetInt("CurrentHighestWorld", 0); }
 void GameConfig::SetCurrentHighestWorld(int world) { Store().SetInt("CurrentHighestWorld", world); }
 int GameConfig::CurrentHighestLevel() const { return Store().GetInt("CurrentHighestLevel", 0); }

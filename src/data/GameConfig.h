@@ -2,6 +2,8 @@
 // What the menu decides and the gameplay scene needs (mode, world, level, what a try-free run
 // lends), kept in memory across scene loads; plus the player's settings and the furthest level
 // reached, which live in the store.
+#include <string>
+
 #include "data/GameMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -41,6 +43,15 @@ public:
     void SetControl(int style);
     // Steps the control scheme through GameData's ControlList, wrapping at both ends.
     int StepControl(int step);
+    // The on-screen sticks and buttons: 0 auto (shown after a touch, faded out while keys or a
+    // pad play), 1 always, 2 never.
+    enum { TOUCH_AUTO = 0, TOUCH_ALWAYS = 1, TOUCH_NEVER = 2 };
+    int TouchControls() const;
+    void SetTouchControls(int mode);
+    static const char* TouchControlsName(int mode);    // "auto", "always", "never"
+    static int TouchControlsOf(const std::string& name);  // -1 for no such mode
+    // Steps auto -> always -> never, wrapping at both ends.
+    int StepTouchControls(int step);
     int CurrentHighestWorld() const;
     void SetCurrentHighestWorld(int world);
     int CurrentHighestLevel() const;

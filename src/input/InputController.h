@@ -16,6 +16,7 @@
 #include "input/CanvasCustomJoyStick.h"
 #include "input/ControlBindings.h"
 #include "input/ControlStyle.h"
+#include "input/TouchControlsVisibility.h"
 
 namespace fighters { class StickmanMovement; class Stickman; }
 namespace screens { class IngameUIController; }
@@ -36,6 +37,7 @@ public:
     // The crouch toggle of the button scheme and its sprite ("down" while set, "left" while not).
     bool buttonDown = false;
     engine::Ref<engine::UISprite> sprDown;
+    engine::Ref<TouchControlsVisibility> touchVisibility;
 
     // Re-reads the stored scheme and shows the controls that belong to it.
     void ChangeControl();

@@ -6,6 +6,7 @@
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UISprite.h"
 #include "input/InputController.h"
+#include "input/TouchControlsVisibility.h"
 #include "input/TouchToAttack.h"
 
 namespace input {
@@ -93,6 +94,14 @@ InputController* BuildPlayerControls(Transform* controls, Transform* controllerH
     UIEventTrigger* block = HoldButton(actions->transform(), "ButtonBlock", "hand", {-330, 225}, 110);
     block->onPress.Add([ref](const PointerEvent& e) { if (ref) ref->Block(InputController::PointerDevice(e.pointerId)); });
     block->onRelease.Add([ref](const PointerEvent&) { if (ref) ref->EndBlock(); });
+
+    // The sticks and buttons fade away while keys or a pad play; the invisible pad stays.
+    auto* touch = controllerHost->gameObject()->AddComponent<TouchControlsVisibility>();
+    touch->groups = {c->movementJoystick->gameObject(), c->attackJoystick->gameObject(), buttons, actions};
+    touch->targets = {c->movementJoystick->joyBackground, c->attackJoystick->joyBackground};
+    for (UIEventTrigger* b : {left, right, up, down, jump, block})
+        touch->targets.push_back(b->gameObject()->GetComponent<UISprite>());
+    c->touchVisibility = touch;
     return c;
 }
 

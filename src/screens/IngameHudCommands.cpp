@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
@@ -84,6 +85,14 @@ json DumpHud() {
     return j;
 }
 
+json TouchControls(const input::TouchControlsVisibility* t) {
+    if (!t) return nullptr;
+    return {{"mode", data::GameConfig::TouchControlsName(t->mode())},
+            {"shown", t->shown()},
+            {"reason", t->reason()},
+            {"alpha", t->alpha()}};
+}
+
 json DumpControls() {
     input::InputController* c = nullptr;
     if (auto* hud = IngameUIController::instance.get()) c = hud->stickController.get();
@@ -96,7 +105,8 @@ json DumpControls() {
             {"move", {move.x, move.y}},
             {"aim", {aim.x, aim.y}},
             {"buttonDown", c->buttonDown},
-            {"commands", c->frameCommands()}};
+            {"commands", c->frameCommands()},
+            {"touchControls", TouchControls(c->touchVisibility.get())}};
 }
 
 json DumpShop() {

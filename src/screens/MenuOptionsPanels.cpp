@@ -7,6 +7,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "screens/ControlsPage.h"
+#include "screens/DisplayOptionsPanel.h"
 #include "screens/MenuPanels.h"
 #include "screens/MenuUI.h"
 #include "screens/MenuWidgets.h"
@@ -66,12 +67,14 @@ void BuildMenuOptionsPanels(Transform* root, MenuUI* ui) {
     ui->lbLanguage = Stepper(t, "Language", -75, [ui] { ui->PrevLanguage(); }, [ui] { ui->NextLanguage(); });
     RowCaption(t, "ControlCaption", "control", -160);
     ui->lbControl = Stepper(t, "Control", -160, [ui] { ui->PrevControl(); }, [ui] { ui->NextControl(); });
-    mw::Button(t, "ButtonKeys", "button purple", {-170, -260}, {330, 72}, [ui] { ui->ShowKeys(); }, "keymapping", 26);
-    mw::Button(t, "ButtonCloseOptions", "button red", {190, -260}, {250, 72}, [ui] { ui->HideOptions(); }, "back", 28);
+    mw::Button(t, "ButtonKeys", "button purple", {-255, -260}, {270, 72}, [ui] { ui->ShowKeys(); }, "keymapping", 26);
+    mw::Button(t, "ButtonDisplay", "button purple", {25, -260}, {270, 72}, [ui] { ui->ShowDisplay(); }, "display", 26);
+    mw::Button(t, "ButtonCloseOptions", "button red", {280, -260}, {200, 72}, [ui] { ui->HideOptions(); }, "back", 28);
     panel->SetActive(false);
 
     ui->keysPanel = BuildControlsPage(root, ui);
     ui->controlsPage = ui->keysPanel->GetComponent<ControlsPage>();
+    ui->displayPanel = BuildDisplayOptionsPanel(root, ui);
 
     // Escape on the main panel asks first.
     GameObject* quit = mw::PanelRoot(root, "QuitPanel", 95);

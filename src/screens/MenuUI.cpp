@@ -398,6 +398,18 @@ void MenuUI::HideKeys() {
     Show(keysPanel, false);
 }
 
+void MenuUI::ShowDisplay() {
+    if (Shown(displayPanel)) return;
+    SetMenuLevel(menuLevel + 1);
+    Show(displayPanel, true);
+}
+
+void MenuUI::HideDisplay() {
+    if (!Shown(displayPanel)) return;
+    SetMenuLevel(menuLevel - 1);
+    Show(displayPanel, false);
+}
+
 // --- daily reward -----------------------------------------------------------------------
 
 bool MenuUI::CheckDaily() {
@@ -484,6 +496,7 @@ void MenuUI::Back() {
     if (auto* m = DailyMissionPanel::instance.get(); m && Shown(m->panel)) return m->HidePanel();
     if (Shown(dailyBonusPanel)) return CollectPrize();
     if (Shown(keysPanel)) return HideKeys();
+    if (Shown(displayPanel)) return HideDisplay();
     if (Shown(optionsPanel)) return HideOptions();
     if (Shown(selectLevelsPanel)) {
         if (Shown(levelsPanel)) return BackToWorlds();
@@ -501,6 +514,7 @@ std::vector<std::string> MenuUI::OpenPanels() const {
     add(selectLevelsPanel, Shown(levelsPanel) ? "levels" : "worlds");
     add(optionsPanel, "options");
     add(keysPanel, "keys");
+    add(displayPanel, "display");
     add(dailyBonusPanel, "dailyReward");
     if (auto* m = DailyMissionPanel::instance.get()) add(m->panel, "dailyMissions");
     if (auto* spin = LuckySpinUI::instance.get()) {

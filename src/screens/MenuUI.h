@@ -57,6 +57,7 @@ public:
     // Beyond the menu's own panels: the key mapping page and the quit question.
     engine::Ref<engine::GameObject> keysPanel, quitPanel, heroShopPanel;
     engine::Ref<ControlsPage> controlsPage;
+    engine::Ref<engine::GameObject> displayPanel;
 
     int MenuLevel() const { return menuLevel; }
     void SetMenuLevel(int level);
@@ -94,6 +95,8 @@ public:
     void PrevControl();
     void ShowKeys();
     void HideKeys();
+    void ShowDisplay();
+    void HideDisplay();
     void AskQuit();
     void CancelQuit();
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "data/GameConfig.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
@@ -19,6 +21,7 @@
 #include "fighters/WeaponLibrary.h"
 #include "input/ControlBindings.h"
 #include "input/InputController.h"
+#include "input/TouchControlsVisibility.h"
 #include "input/PlayerControlsBuilder.h"
 
 namespace {
@@ -237,6 +240,74 @@ TEST_F(ControlsTest, ARebindingActsFromTheNextFrame) {
     EXPECT_TRUE(Gave("Block"));
     EXPECT_FALSE(Gave("Jump"));
     Key("w", false);
+    KeyValueStore::Shared().Close();
+}
+
+TEST_F(ControlsTest, TouchControlsFadeWhileKeysOrAPadPlayAndComeBackOnATouch) {
+    input::TouchControlsVisibility* touch = c_->touchVisibility.get();
+    ASSERT_NE(touch, nullptr);
+    auto corners = touch->targets[0]->UiCorners();  // the movement stick's base
+    Vector2 onStick = (corners[0] + corners[2]) * 0.5f;
+    Vector2 onPad{400, 0};
+    input_->ConnectGamepad(3, "test pad");
+    struct Step {
+        std::function<void()> act;
+        bool shown;
+        const char* reason;
+    } steps[] = {
+        {[] {}, false, "no touch yet"},
+        {[&] { Pointer(InputEventType::PointerDown, onPad, 0); Pointer(InputEventType::PointerUp, onPad, 0); }, true,
+         "touch"},
+        {[&] { Key("d", true); Key("d", false); }, false, "keyboard"},
+        // The mouse elsewhere (attacking through the pad) leaves them away ...
+        {[&] { Pointer(InputEventType::PointerDown, onPad, kMousePointerId);
+               Pointer(InputEventType::PointerUp, onPad, kMousePointerId); }, false, "keyboard"},
+        // ... and a press where the stick sits brings them back.
+        {[&] { Pointer(InputEventType::PointerDown, onStick, kMousePointerId);
+               Pointer(InputEventType::PointerUp, onStick, kMousePointerId); }, true, "pointer on a control"},
+        {[&] { input_->InjectGamepadButton(3, GamepadState::ButtonIndex("a"), true); Frames(1);
+               input_->InjectGamepadButton(3, GamepadState::ButtonIndex("a"), false); Frames(1); }, false, "gamepad"},
+        {[&] { Pointer(InputEventType::PointerDown, onStick, 1); Pointer(InputEventType::PointerUp, onStick, 1); }, true,
+         "touch"},
+        {[&] { input_->InjectGamepadAxis(3, GamepadState::AxisIndex("leftx"), 0.9f); Frames(1);
+               input_->InjectGamepadAxis(3, GamepadState::AxisIndex("leftx"), 0); Frames(1); }, false, "gamepad"},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(touch->shown(), s.shown) << "step " << i;
+        EXPECT_EQ(touch->reason(), s.reason) << "step " << i;
+        Run(input::TouchControlsVisibility::kFadeSeconds + 0.1f);
+        float alpha = c_->movementJoystick->joyButton->color.a;  // the knob is opaque when shown
+        if (s.shown) EXPECT_FLOAT_EQ(alpha, 1.0f) << "step " << i;
+        else EXPECT_LT(alpha, 1.0f / 255) << "step " << i;
+        ++i;
+    }
+}
+
+TEST_F(ControlsTest, TheTouchControlsSettingPinsThemEitherWay) {
+    KeyValueStore::Shared().OpenInMemory();
+    GameObject::Create("GameConfig")->AddComponent<data::GameConfig>();
+    input::TouchControlsVisibility* touch = c_->touchVisibility.get();
+    struct Case {
+        int mode;
+        bool afterTouch, afterKeys;
+        const char* reason;
+    } cases[] = {
+        {data::GameConfig::TOUCH_AUTO, true, false, "keyboard"},
+        {data::GameConfig::TOUCH_ALWAYS, true, true, "always"},
+        {data::GameConfig::TOUCH_NEVER, false, false, "never"},
+    };
+    for (const Case& c : cases) {
+        data::GameConfig::instance()->SetTouchControls(c.mode);
+        Pointer(InputEventType::PointerDown, {400, 0}, 0);
+        Pointer(InputEventType::PointerUp, {400, 0}, 0);
+        EXPECT_EQ(touch->shown(), c.afterTouch) << c.mode;
+        Key("a", true);
+        Key("a", false);
+        EXPECT_EQ(touch->shown(), c.afterKeys) << c.mode;
+        EXPECT_EQ(touch->reason(), c.reason) << c.mode;
+    }
     KeyValueStore::Shared().Close();
 }
 

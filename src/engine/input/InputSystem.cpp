@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/input/KeyNames.h"
@@ -161,6 +162,22 @@ bool InputSystem::IsTransition(const InputEvent& e) const {
     }
 }
 
+const char* InputDeviceName(InputDevice device) {
+    switch (device) {
+        case InputDevice::Keyboard: return "keyboard";
+        case InputDevice::Touch: return "touch";
+        case InputDevice::Mouse: return "mouse";
+        case InputDevice::Gamepad: return "gamepad";
+        case InputDevice::None: break;
+    }
+    return "none";
+}
+
+namespace {
+// A resting stick drifts a little; only a deliberate push says a pad is in use.
+constexpr float kDeliberateAxis = 0.5f;
+}  // namespace
+
 void InputSystem::Apply(const InputEvent& e) {
     auto touch = [&](int id) -> Touch* {
         for (Touch& t : touches_)
@@ -169,6 +186,7 @@ void InputSystem::Apply(const InputEvent& e) {
     };
     switch (e.type) {
         case InputEventType::KeyDown:
+            lastDevice_ = InputDevice::Keyboard;
             held_.insert(e.key);
             edges_[e.key].down = true;
             break;
@@ -183,6 +201,7 @@ void InputSystem::Apply(const InputEvent& e) {
             t.phase = TouchPhase::Began;
             touches_.push_back(t);
             framePointer_.push_back(e);
+            lastDevice_ = e.pointerId >= 0 ? InputDevice::Touch : InputDevice::Mouse;
             if (e.pointerId == kMousePointerId) {
                 mousePosition_ = e.position;
                 mouseHeld_[0] = mouseDown_[0] = true;
@@ -226,11 +245,13 @@ void InputSystem::Apply(const InputEvent& e) {
             bool down = e.type == InputEventType::GamepadButtonDown;
             p->held[e.button] = down;
             (down ? p->down : p->up)[e.button] = true;
+            if (down) lastDevice_ = InputDevice::Gamepad;
             break;
         }
         case InputEventType::GamepadAxis: {
             GamepadState* p = FindPad(e.device);
             if (p && e.button >= 0 && e.button < GamepadState::kAxes) p->axes[e.button] = e.value;
+            if (p && std::abs(e.value) > kDeliberateAxis) lastDevice_ = InputDevice::Gamepad;
             break;
         }
     }

@@ -24,6 +24,12 @@ union SDL_Event;
 
 namespace engine {
 
+// The kind of device that last pressed something: a key, a finger, the mouse (or a scripted
+// press), a gamepad button or a stick or trigger pushed well off centre. Moves and releases
+// do not count.
+enum class InputDevice : uint8_t { None, Keyboard, Touch, Mouse, Gamepad };
+const char* InputDeviceName(InputDevice device);
+
 class InputSystem : public EngineSystem {
 public:
     InputSystem();
@@ -75,6 +81,7 @@ public:
     Vector2 mouseScrollDelta() const { return wheel_; }
     // True once a real mouse (not a finger, not a script) has moved: hover looks apply.
     bool mousePresent() const { return mousePresent_; }
+    InputDevice lastDevice() const { return lastDevice_; }
 
     const std::vector<GamepadState>& gamepads() const { return pads_; }
     const GamepadState* FindGamepad(int instanceId) const;
@@ -105,6 +112,7 @@ private:
     std::vector<InputEvent> framePointer_;
     Vector2 mousePosition_;
     bool mousePresent_ = false;
+    InputDevice lastDevice_ = InputDevice::None;
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     Vector2 wheel_;
     std::vector<GamepadState> pads_;

@@ -1,0 +1,72 @@
+// The display and comfort options through the game binary: the page's buttons and the console
+// step the same stored settings, and a level follows them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens/MenuRun.h"
+
+using menutest::MenuRun;
+using nlohmann::json;
+
+namespace {
+const char* kPlayer = "kv set TutorialFirstTime 1 int; kv set GameTutorial -1 int; kv set DailyBonus 1:1:2999:0 text";
+const char* kOpenDisplay = "frames 12; press ButtonLater; press ButtonOptions; frames 2; press ButtonDisplay; frames 2; ";
+const char* kLevel = "prepare 0 0; wait 2; start; wait 4; ";
+
+json Last(const std::string& out, const char* key) {
+    auto dumps = MenuRun::Dumps(out, key);
+    return dumps.empty() ? json() : dumps.back();
+}
+}  // namespace
+
+TEST(OptionsPagesTest, TheTouchControlsButtonStepsAutoAlwaysNever) {
+    MenuRun game;
+    game.Setup(kPlayer);
+    std::string script = kOpenDisplay;
+    for (int i = 0; i < 3; ++i) script += "dump; press ButtonTouchControls; frames 2; ";
+    script += "dump; key escape tap; frames 2; dump";
+    auto run = game.Run(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = MenuRun::Dumps(run.out, "options");
+    ASSERT_EQ(dumps.size(), 5u);
+    const char* modes[] = {"auto", "always", "never", "auto", "auto"};
+    for (size_t i = 0; i < dumps.size(); ++i) EXPECT_EQ(dumps[i]["options"]["touchcontrols"], modes[i]) << i;
+    EXPECT_EQ(dumps[0]["menu"]["open"], json::array({"main", "options", "display"}));
+    EXPECT_EQ(dumps[4]["menu"]["open"], json::array({"main", "options"}));  // Escape backs out one page
+}
+
+TEST(OptionsPagesTest, ALevelPlayedByKeysShowsNoSticksUnlessTheSettingSaysAlways) {
+    struct Case {
+        const char* mode;
+        const char* input;
+        bool shown;
+        const char* reason;
+    } cases[] = {
+        {"auto", "key d tap", false, "keyboard"},
+        {"auto", "pointer 300 500 down 0; frames 2; pointer 300 500 up 0", true, "touch"},
+        {"always", "key d tap", true, "always"},
+        {"never", "pointer 300 500 down 0; frames 2; pointer 300 500 up 0", false, "never"},
+    };
+    for (const Case& c : cases) {
+        MenuRun game;
+        game.Setup(std::string(kPlayer) + "; option touchcontrols " + c.mode);
+        auto run = game.Run(std::string(kLevel) + c.input + "; wait 0.5; dump");
+        ASSERT_EQ(run.status, 0) << run.err;
+        json d = Last(run.out, "controls");
+        ASSERT_FALSE(d.is_null()) << c.mode << " " << c.input;
+        const json& touch = d["controls"]["touchControls"];
+        EXPECT_EQ(touch["shown"], c.shown) << c.mode << " " << c.input;
+        EXPECT_EQ(touch["reason"], c.reason) << c.mode << " " << c.input;
+        EXPECT_EQ(touch["mode"], c.mode);
+    }
+}
+
+TEST(OptionsPagesTest, TheOptionCommandRefusesWhatDoesNotRead) {
+    const char* bad[] = {"option touchcontrols sometimes", "option nosuchoption on", "option touchcontrols"};
+    for (const char* command : bad) {
+        MenuRun game;
+        auto run = game.Run(std::string("frames 3; ") + command);
+        EXPECT_NE(run.status, 0) << command;
+    }
+}
