@@ -20,6 +20,7 @@
 #include "app/TemplateCheck.h"
 #include "art/GameArt.h"
 #include "data/DataCommands.h"
+#include "data/GameConfig.h"
 #include "data/MyTime.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
@@ -71,6 +72,7 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
 App::App(CommandLine options) : options_(std::move(options)) {}
 
 App::~App() {
+    data::GameConfig::OnChangeWindow().Remove(windowSettingsToken_);
     // Scenes first (they hold sprites, sounds and widgets), then the systems, then what they
     // drew and played with: a leak check at exit sees everything closed.
     engine_.reset();
@@ -108,6 +110,7 @@ bool App::Init() {
     if (!LockDataFolder()) return false;
     Log::OpenFile(DataFolder::File("ragbrawl.log").string());
     KeyValueStore::Shared().Open(DataFolder::File("save.db"));
+    if (options_.fullscreen) data::GameConfig::SetFullscreen(*options_.fullscreen);
 
     std::filesystem::path assets = options_.assetsDir.empty() ? AssetFolder::Find() : std::filesystem::path(options_.assetsDir);
     if (assets.empty() || !AssetFolder::LooksLikeAssets(assets)) {
@@ -181,6 +184,7 @@ bool App::InitDrawing() {
             return false;
         }
         engine_->AddSystem(window_.get());
+        FollowWindowSettings();
         backend = window_->TakeBackend();
     }
     renderer_ = std::make_unique<Renderer>(std::move(backend));
@@ -188,6 +192,18 @@ bool App::InitDrawing() {
     renderer_->SetLazy(options_.headless);
     engine_->AddSystem(renderer_.get());
     return true;
+}
+
+void App::FollowWindowSettings() {
+    auto apply = [this] {
+        if (!window_) return;
+        window_->SetFullscreen(data::GameConfig::Fullscreen());
+        if (!window_->SetVSync(data::GameConfig::VSync())) Log::Info("window: this renderer cannot change vsync");
+    };
+    apply();
+    windowSettingsToken_ = data::GameConfig::OnChangeWindow().Add(apply);
+    // F11 is remembered like the option.
+    window_->SetFullscreenHandler([](bool on) { data::GameConfig::SetFullscreen(on); });
 }
 
 void App::RegisterScenes() {

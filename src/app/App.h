@@ -1,6 +1,7 @@
 #pragma once
 // Puts the game together: data folder, log, save store, assets, engine, scenes, console, and
 // the frame loop, headless or in a window.
+#include <cstdint>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -36,6 +37,8 @@ private:
 
     // Drawing: the offscreen backend headless, else a window (which must outlive the renderer).
     bool InitDrawing();
+    // The window takes the stored fullscreen and vsync choices and follows their changes.
+    void FollowWindowSettings();
     // Takes the data folder for this process; a second game on the same folder stops here.
     bool LockDataFolder();
 
@@ -51,6 +54,7 @@ private:
     engine::ScriptRunner script_;
     std::string script_text_;
     int initFailure_ = 1;  // the exit status when Init fails
+    uint64_t windowSettingsToken_ = 0;
     engine::FolderLock dataLock_;  // released last, after the store is closed
 };
 

@@ -30,6 +30,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--offline", out.offline, "never ask the web for the date (the daily rewards then trust the device clock's day)");
     cli.add_flag("--realtime", out.realtime, "pace headless frames to the wall clock (a run with a script still ends with it)");
     cli.add_flag("--no-ads", out.noAds, "no interstitials and no banner; rewarded offers pay at once");
+    bool fullscreen = false, windowed = false;
+    auto* fullOpt = cli.add_flag("--fullscreen", fullscreen, "play fullscreen, now and on later starts");
+    cli.add_flag("--windowed", windowed, "play in a window, now and on later starts")->excludes(fullOpt);
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random stream");
     cli.add_option("--data-dir", out.dataDir, "folder of the save and the log");
     cli.add_option("--assets", out.assetsDir, "folder of the game's tables and templates");
@@ -43,6 +46,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
         return cli.exit(e);
     }
     if (seedOpt->count() > 0) out.seed = seed;
+    if (fullscreen || windowed) out.fullscreen = fullscreen;
     if (!size.empty()) {
         int w = 0, h = 0;
         if (!ParseSize(size, w, h) || w < 64 || h < 64 || w > 8192 || h > 8192) {

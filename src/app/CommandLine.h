@@ -11,6 +11,7 @@ struct CommandLine {
     bool realtime = false;
     bool offline = false;  // never ask the web for the date
     bool noAds = false;
+    std::optional<bool> fullscreen;  // --fullscreen / --windowed: kept in the store for next time
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string assetsDir;

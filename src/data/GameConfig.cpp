@@ -90,6 +90,36 @@ int GameConfig::StepTouchControls(int step) {
     return next;
 }
 
+namespace {
+bool Flag(const char* key, bool byDefault) { return Store().GetInt(key, byDefault ? 1 : 0) != 0; }
+// True when the stored value changed.
+bool SetFlag(const char* key, bool byDefault, bool on) {
+    if (Flag(key, byDefault) == on && Store().HasKey(key)) return false;
+    Store().SetInt(key, on ? 1 : 0);
+    return true;
+}
+}  // namespace
+
+engine::Event<>& GameConfig::OnChangeWindow() {
+    static engine::Event<> event;
+    return event;
+}
+
+bool GameConfig::Fullscreen() { return Flag("Fullscreen", false); }
+void GameConfig::SetFullscreen(bool on) {
+    if (SetFlag("Fullscreen", false, on)) OnChangeWindow().Invoke();
+}
+bool GameConfig::VSync() { return Flag("VSync", true); }
+void GameConfig::SetVSync(bool on) {
+    if (SetFlag("VSync", true, on)) OnChangeWindow().Invoke();
+}
+bool GameConfig::ScreenShake() { return Flag("ScreenShake", true); }
+void GameConfig::SetScreenShake(bool on) { SetFlag("ScreenShake", true, on); }
+bool GameConfig::PauseOnFocusLoss() { return Flag("PauseOnFocusLoss", true); }
+void GameConfig::SetPauseOnFocusLoss(bool on) { SetFlag("PauseOnFocusLoss", true, on); }
+bool GameConfig::LargeText() { return Flag("LargeText", false); }
+void GameConfig::SetLargeText(bool on) { SetFlag("LargeText", false, on); }
+
 int GameConfig::CurrentHighestWorld() const { return Store().GetInt("CurrentHighestWorld", 0); }
 void GameConfig::SetCurrentHighestWorld(int world) { Store().SetInt("CurrentHighestWorld", world); }
 int GameConfig::CurrentHighestLevel() const { return Store().GetInt("CurrentHighestLevel", 0); }

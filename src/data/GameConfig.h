@@ -52,6 +52,20 @@ public:
     static int TouchControlsOf(const std::string& name);  // -1 for no such mode
     // Steps auto -> always -> never, wrapping at both ends.
     int StepTouchControls(int step);
+    // Display and comfort, read straight from the store (the window is set up before any
+    // configuration object exists). Each setter writes only a change.
+    static bool Fullscreen();  // default off
+    static void SetFullscreen(bool on);
+    static bool VSync();  // default on
+    static void SetVSync(bool on);
+    static bool ScreenShake();  // default on
+    static void SetScreenShake(bool on);
+    static bool PauseOnFocusLoss();  // a level pauses when the window loses focus; default on
+    static void SetPauseOnFocusLoss(bool on);
+    static bool LargeText();  // larger HUD captions; default off
+    static void SetLargeText(bool on);
+    // Raised after Fullscreen or VSync changed; the app makes the window follow.
+    static engine::Event<>& OnChangeWindow();
     int CurrentHighestWorld() const;
     void SetCurrentHighestWorld(int world);
     int CurrentHighestLevel() const;

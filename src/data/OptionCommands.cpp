@@ -8,6 +8,8 @@
 
 #include "data/GameConfig.h"
 #include "engine/console/Console.h"
+#include "engine/core/AppFocus.h"
+#include "engine/render/Window.h"
 
 namespace data {
 using namespace engine;
@@ -29,6 +31,31 @@ bool OnOff(const std::string& v, bool* on) {
     return true;
 }
 
+Option Flag(const char* name, bool (*get)(), void (*set)(bool)) {
+    return {name, "on|off", [get](GameConfig&) { return json(get() ? "on" : "off"); },
+            [set](GameConfig&, const std::string& v) {
+                bool on = false;
+                if (!OnOff(v, &on)) return false;
+                set(on);
+                return true;
+            }};
+}
+
+Option Volume(const char* name, float (GameConfig::*get)() const, void (GameConfig::*set)(float)) {
+    return {name, "0..1", [get](GameConfig& c) { return json((c.*get)()); },
+            [set](GameConfig& c, const std::string& v) {
+                try {
+                    size_t used = 0;
+                    float f = std::stof(v, &used);
+                    if (used != v.size() || !(f >= 0 && f <= 1)) return false;
+                    (c.*set)(f);
+                    return true;
+                } catch (...) {
+                    return false;
+                }
+            }};
+}
+
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"touchcontrols", "auto|always|never",
@@ -39,6 +66,13 @@ const std::vector<Option>& Options() {
              c.SetTouchControls(mode);
              return true;
          }},
+        Flag("fullscreen", &GameConfig::Fullscreen, &GameConfig::SetFullscreen),
+        Flag("vsync", &GameConfig::VSync, &GameConfig::SetVSync),
+        Flag("shake", &GameConfig::ScreenShake, &GameConfig::SetScreenShake),
+        Flag("focuspause", &GameConfig::PauseOnFocusLoss, &GameConfig::SetPauseOnFocusLoss),
+        Flag("largetext", &GameConfig::LargeText, &GameConfig::SetLargeText),
+        Volume("sound", &GameConfig::Sound, &GameConfig::SetSound),
+        Volume("music", &GameConfig::Music, &GameConfig::SetMusic),
     };
     return options;
 }
@@ -48,12 +82,23 @@ json DumpOptions() {
     if (!cfg) return nullptr;
     json j = json::object();
     for (const Option& o : Options()) j[o.name] = o.get(*cfg);
+    // What the window does may differ from the wish: a renderer that cannot turn vsync off.
+    if (Window* w = Window::instance()) j["window"] = {{"fullscreen", w->fullscreen()}, {"vsync", w->vsync()}};
+    j["windowFocused"] = AppFocus::focused();
     return j;
 }
 }  // namespace
 
 void RegisterOptionCommands() {
     Console& c = Console::instance();
+    c.Register("windowfocus", "windowfocus lost|gained", "act as if the game's window lost or got back the focus",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 1, "windowfocus lost|gained");
+                   const std::string& what = a.Str(0, "lost|gained");
+                   if (what != "lost" && what != "gained") a.Fail("expected lost or gained, got \"" + what + "\"");
+                   AppFocus::Set(what == "gained");
+                   return CommandResult::Ok();
+               });
     c.AddDumpSection("options", DumpOptions);
     std::string usage = "option [NAME VALUE]";
     std::string help = "list the player's options, or set one:";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GameConfig.h"
 #include "engine/core/GameObject.h"
 
 namespace gameplay {
@@ -21,7 +22,8 @@ void CameraShake::Update() {
 }
 
 void CameraShake::AddShake(Vector3 direction, float shakeAmount) {
-    if (!canShake) return;
+    // A player who gets queasy turns it off in the options.
+    if (!canShake || !data::GameConfig::ScreenShake()) return;
     canShake = false;
     heldAmount_ = shakeAmount;
     shakePos = transform()->localPosition + direction.normalized() * shakeAmount;

@@ -1,6 +1,7 @@
 #pragma once
 // Nudges the camera rig in a direction on jumps and blows and lets it settle back. A shake is
-// held for tweenTime seconds; requests meanwhile are ignored, except a harder hit.
+// held for tweenTime seconds; requests meanwhile are ignored, except a harder hit. None while
+// the player's screen-shake option is off.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

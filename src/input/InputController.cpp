@@ -3,6 +3,7 @@
 #include "data/DailyMission.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "engine/core/AppFocus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -197,6 +198,7 @@ void InputController::Update() {
         }
     }
     if (Pressed(ControlAction::BoosterPanel) && ingameUI) ingameUI->ShowHideBooster();
+    PauseOnFocusLoss();
 
     if (!currentStickmanMovement) {
         if (buttonDown) SetDownSprite(false);
@@ -208,6 +210,18 @@ void InputController::Update() {
     if (buttonDown) {
         currentStickmanMovement->Down();
         Log("Down");
+    }
+}
+
+void InputController::PauseOnFocusLoss() {
+    bool focused = AppFocus::focused();
+    bool lost = windowWasFocused_ && !focused;
+    windowWasFocused_ = focused;
+    // Whoever switches away mid-fight comes back to a paused game, not to a lost one.
+    if (!lost || !data::GameConfig::PauseOnFocusLoss()) return;
+    if (auto* gc = GameplayController::instance.get(); gc && gc->State() == GAMEPLAY_STATE::PLAYING) {
+        gc->PauseGame();
+        Log("PauseOnFocusLoss");
     }
 }
 

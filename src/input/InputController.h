@@ -85,6 +85,7 @@ public:
 private:
     void UseBooster(int slot, Device from);
     void MapMovement();
+    void PauseOnFocusLoss();
     void MapAim();
     void MapKeys();
     void NearestAttack(Device from);
@@ -106,6 +107,7 @@ private:
     bool stickWasPushed_ = false;
     Device device_ = Device::Touch;
     Device moveDevice_ = Device::Touch;  // who pushed the movement stick last
+    bool windowWasFocused_ = true;
     std::vector<std::string> commands_;
     int64_t commandsFrame_ = -1;
 };

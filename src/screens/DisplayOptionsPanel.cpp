@@ -54,9 +54,17 @@ GameObject* BuildDisplayOptionsPanel(Transform* root, MenuUI* ui) {
         std::function<std::string()> text;
         std::function<void()> step;
     };
+    auto OnOff = [](const char* name, const char* caption, bool (*get)(), void (*set)(bool)) {
+        return Setting{name, caption, [get] { return std::string(get() ? "on" : "off"); }, [get, set] { set(!get()); }};
+    };
     const Setting settings[] = {
         {"TouchControls", "touchcontrols", [] { return std::string(TouchKey(Config().TouchControls())); },
          [] { Config().StepTouchControls(1); }},
+        OnOff("Fullscreen", "fullscreen", &GameConfig::Fullscreen, &GameConfig::SetFullscreen),
+        OnOff("VSync", "vsync", &GameConfig::VSync, &GameConfig::SetVSync),
+        OnOff("ScreenShake", "screenshake", &GameConfig::ScreenShake, &GameConfig::SetScreenShake),
+        OnOff("FocusPause", "focuspause", &GameConfig::PauseOnFocusLoss, &GameConfig::SetPauseOnFocusLoss),
+        OnOff("LargeText", "largetext", &GameConfig::LargeText, &GameConfig::SetLargeText),
     };
     float y = kFirstRowY;
     for (const Setting& s : settings) {

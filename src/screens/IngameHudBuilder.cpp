@@ -1,6 +1,7 @@
 #include "screens/SaveNotice.h"
 #include "screens/IngameHudBuilder.h"
 
+#include "data/GameConfig.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UIGrid.h"
@@ -12,6 +13,7 @@
 #include "input/InputController.h"
 #include "input/PlayerControlsBuilder.h"
 #include "screens/BoosterShopBuilder.h"
+#include "screens/HudLargeText.h"
 #include "screens/IngameHudParts.h"
 #include "screens/ShopAllUI.h"
 
@@ -245,6 +247,7 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
     c->ingameUI = p.hud;
     p.hud->stickController = c;
     BuildPlayingHud(p);
+    if (data::GameConfig::LargeText()) EnlargeHudCaptions(p.hud->playing.get());
     BuildBoosterGroup(p, c);
     BuildPregamePanel(p);
     BuildPausePanel(p);

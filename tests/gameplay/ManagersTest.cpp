@@ -112,6 +112,22 @@ TEST_F(ManagersTest, ShakeIsHeldForItsTweenTime) {
     EXPECT_FALSE(shake->canShake);
 }
 
+TEST_F(ManagersTest, TheScreenShakeOptionKeepsTheCameraStill) {
+    GameObject* rig = GameObject::Create("rig");
+    auto* shake = rig->AddComponent<CameraShake>();
+    Frames(1);
+    data::GameConfig::SetScreenShake(false);
+    shake->AddShake({0, -3, 0}, 0.5f);
+    shake->AddHitShake({1, 0, 0}, 40, true);
+    EXPECT_TRUE(shake->canShake);
+    EXPECT_EQ(shake->shakePos, Vector3{});
+    Frames(10);
+    EXPECT_EQ(rig->transform()->localPosition, shake->basePos);
+    data::GameConfig::SetScreenShake(true);
+    shake->AddShake({0, -3, 0}, 0.5f);
+    EXPECT_NEAR(shake->shakePos.y, -0.5f, 1e-5f);
+}
+
 TEST_F(ManagersTest, ParticleSwitchAndLifetimes) {
     GameObject* m = GameObject::Create("particles");
     auto* pm = m->AddComponent<GameParticlesManager>();

@@ -112,6 +112,24 @@ TEST_P(HudLayoutTest, EveryScreenFitsTheWindow) {
     Check("world offer");
 }
 
+TEST_P(HudLayoutTest, LargerCaptionsStillFitInPlay) {
+    auto [window, language] = GetParam();
+    Window(window.w, window.h);
+    store().SetInt("Language", language);
+    store().SetInt("LargeText", 1);
+    data::GameData::UnloadLanguagePack();
+    gameplay::GameplayController* gc = StartLevel();
+    ASSERT_TRUE(gc && hud());
+    Play(gc);
+    RunFor(0.5f);
+    Check("in play, larger text");
+    ASSERT_TRUE(hud()->namePlayer);
+    auto* name = hud()->namePlayer->gameObject()->GetComponent<UILabel>();
+    ASSERT_NE(name, nullptr);
+    Frames(1);
+    EXPECT_GT(name->drawnFontSize(), 20) << "the name under the bar is drawn at 20 or less without the option";
+}
+
 std::string WindowAndLanguageName(const ::testing::TestParamInfo<std::tuple<WindowSize, int>>& info) {
     const WindowSize& w = std::get<0>(info.param);
     const char* names[] = {"English", "Russian", "Vietnamese"};

@@ -42,13 +42,14 @@ TEST(MenuScreensTest, EveryPanelFitsTheScreenInEveryLanguage) {
     const char* panels =
         "frames 12; uicheck; press ButtonLater; press ButtonSelectLevels; wait 0.5; uicheck; press ButtonSelectWorld; wait 0.3; uicheck; "
         "press LevelsPanel/ButtonBack; press WorldsPanel/ButtonBack; frames 2; press ButtonOptions; frames 2; uicheck; "
-        "press ButtonKeys; frames 2; uicheck; press ButtonCloseKeys; press ButtonCloseOptions; frames 2; "
+        "press ButtonKeys; frames 2; uicheck; press ButtonCloseKeys; press ButtonDisplay; frames 2; uicheck; "
+        "press ButtonCloseDisplay; press ButtonCloseOptions; frames 2; "
         "press ButtonHeroes; frames 3; uicheck; kv set HeroUnlocks 0:0:0 text; press ButtonHero0; frames 2; uicheck; "
         "press HeroShopPanel/ButtonBack; press ButtonLuckySpin; frames 2; uicheck; press LuckySpinPanel/ButtonBack; "
         "menu goal 0 12; press ButtonDailyMissions; frames 2; uicheck; press DailyMissionPanel/ButtonBack; "
         "menu offer; frames 2; uicheck; press ButtonLater; kv set DailyBonus 1:1:2020:3 text; menu daily; frames 2; "
         "uicheck; press ButtonCollect; wait 1.2; key escape tap; frames 2; uicheck";
-    const int kChecks = 12;
+    const int kChecks = 13;
     for (int lang = 0; lang < 3; ++lang) {
         MenuRun game;
         game.Setup(std::string(kPlayer) + "; kv set Language " + std::to_string(lang) + " int");

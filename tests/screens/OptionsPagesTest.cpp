@@ -2,7 +2,9 @@
 // step the same stored settings, and a level follows them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "screens/MenuRun.h"
 
@@ -69,4 +71,85 @@ TEST(OptionsPagesTest, TheOptionCommandRefusesWhatDoesNotRead) {
         auto run = game.Run(std::string("frames 3; ") + command);
         EXPECT_NE(run.status, 0) << command;
     }
+}
+
+TEST(OptionsPagesTest, EveryDisplayRowStepsItsOption) {
+    struct Case {
+        const char* button;
+        const char* option;
+        json before, after;
+    } cases[] = {
+        {"ButtonFullscreen", "fullscreen", "off", "on"}, {"ButtonVSync", "vsync", "on", "off"},
+        {"ButtonScreenShake", "shake", "on", "off"},     {"ButtonFocusPause", "focuspause", "on", "off"},
+        {"ButtonLargeText", "largetext", "off", "on"},
+    };
+    std::string script = kOpenDisplay;
+    for (const Case& c : cases) script += std::string("dump; press ") + c.button + "; frames 2; dump; ";
+    MenuRun game;
+    game.Setup(kPlayer);
+    auto run = game.Run(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = MenuRun::Dumps(run.out, "options");
+    ASSERT_EQ(dumps.size(), 2 * std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(dumps[2 * i]["options"][cases[i].option], cases[i].before) << cases[i].option;
+        EXPECT_EQ(dumps[2 * i + 1]["options"][cases[i].option], cases[i].after) << cases[i].option;
+    }
+}
+
+TEST(OptionsPagesTest, FullscreenFromTheCommandLineIsRememberedForLaterStarts) {
+    MenuRun game;
+    struct Step {
+        std::vector<std::string> flags;
+        int status;
+        const char* fullscreen;
+    } steps[] = {
+        {{"--fullscreen"}, 0, "on"}, {{}, 0, "on"}, {{"--windowed"}, 0, "off"}, {{}, 0, "off"},
+        {{"--fullscreen", "--windowed"}, 1, nullptr},
+    };
+    for (const Step& s : steps) {
+        std::vector<std::string> args = {"--headless", "--data-dir", game.data().string(), "--assets", game.assets(),
+                                         "--run", "frames 3; dump"};
+        args.insert(args.end(), s.flags.begin(), s.flags.end());
+        auto run = testsupport::RunGame(args);
+        std::string what = s.flags.empty() ? "no flag" : s.flags[0];
+        if (s.status != 0) {
+            EXPECT_NE(run.status, 0) << "both flags at once";
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err;
+        json d = Last(run.out, "options");
+        ASSERT_FALSE(d.is_null()) << what;
+        EXPECT_EQ(d["options"]["fullscreen"], s.fullscreen) << what;
+    }
+}
+
+TEST(OptionsPagesTest, ALevelPausesWhenTheWindowLosesFocusIfTheOptionSaysSo) {
+    struct Case {
+        const char* focuspause;
+        const char* before;  // what runs before the focus goes
+        const char* state;
+    } cases[] = {
+        {"on", "", "PAUSE"},
+        {"off", "", "PLAYING"},
+        {"on", "pause on; frames 2; ", "PAUSE"},  // already paused: stays so
+    };
+    for (const Case& c : cases) {
+        MenuRun game;
+        game.Setup(std::string(kPlayer) + "; option focuspause " + c.focuspause);
+        auto run = game.Run(std::string(kLevel) + c.before + "windowfocus lost; frames 3; dump; windowfocus gained; frames 3; dump");
+        ASSERT_EQ(run.status, 0) << run.err;
+        auto dumps = MenuRun::Dumps(run.out, "gameplay");
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["gameplay"]["state"], c.state) << c.focuspause << " " << c.before;
+        EXPECT_EQ(dumps[1]["gameplay"]["state"], c.state) << "getting the focus back does not resume on its own";
+        EXPECT_EQ(dumps[0]["options"]["windowFocused"], false);
+    }
+    // Before the fight starts nothing is paused: there is nothing to lose yet.
+    MenuRun game;
+    game.Setup(kPlayer);
+    auto run = game.Run("prepare 0 0; wait 2; windowfocus lost; frames 3; dump");
+    ASSERT_EQ(run.status, 0) << run.err;
+    json d = Last(run.out, "gameplay");
+    EXPECT_EQ(d["gameplay"]["state"], "PREGAME");
 }

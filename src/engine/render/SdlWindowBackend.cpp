@@ -15,6 +15,7 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
         return;
     }
     if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = renderer_ != nullptr;
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error("render: cannot make a renderer for the window: ", SDL_GetError());
@@ -59,6 +60,12 @@ bool SdlWindowBackend::fullscreen() const {
 
 void SdlWindowBackend::SetFullscreen(bool on) {
     if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindowBackend::SetVSync(bool on) {
+    if (!renderer_ || SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) return false;
+    vsync_ = on;
+    return true;
 }
 
 bool SdlWindowBackend::SavePng(const std::string& path, std::string& error) {

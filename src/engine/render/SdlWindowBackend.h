@@ -26,12 +26,16 @@ public:
     SDL_Window* window() const { return window_; }
     bool fullscreen() const;
     void SetFullscreen(bool on);
+    bool vsync() const { return vsync_; }
+    // False where the renderer cannot change it (the software one).
+    bool SetVSync(bool on);
     // The back buffer is undefined after a present: the Renderer draws the frame again to save it.
     bool keepsFrame() const override { return false; }
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/core/AppFocus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SdlWindowBackend.h"
@@ -38,9 +39,18 @@ Window* Window::instance() { return gWindow; }
 
 std::unique_ptr<SdlWindowBackend> Window::TakeBackend() { return std::move(owned_); }
 
-void Window::ToggleFullscreen() {
-    if (backend_) backend_->SetFullscreen(!backend_->fullscreen());
+void Window::ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+
+bool Window::fullscreen() const { return backend_ && backend_->fullscreen(); }
+
+void Window::SetFullscreen(bool on) {
+    if (!backend_ || backend_->fullscreen() == on) return;
+    backend_->SetFullscreen(on);
+    if (fullscreenHandler_) fullscreenHandler_(on);
 }
+
+bool Window::vsync() const { return backend_ && backend_->vsync(); }
+bool Window::SetVSync(bool on) { return backend_ && backend_->SetVSync(on); }
 
 void Window::PumpEvents() {
     SDL_Event e;
@@ -50,6 +60,10 @@ void Window::PumpEvents() {
             case SDL_QUIT:
                 closeRequested_ = true;
                 if (Engine* engine = Engine::currentOrNull()) engine->RequestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppFocus::Set(false);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::Set(true);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();

@@ -2,7 +2,7 @@
 // The desktop window: opens SDL video and a resizable window with its draw backend, and pumps
 // SDL events at the start of every frame. Every event goes to the event handler (input code
 // plugs in there); the window itself handles closing (Engine::RequestQuit) and F11
-// (fullscreen on/off). Resizes need nothing: the frame follows the window's size.
+// (fullscreen on/off) and reports its keyboard focus to AppFocus. Resizes need nothing: the frame follows the window's size.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -33,6 +33,12 @@ public:
     // One handler receives every SDL event before the window looks at it.
     void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
     void ToggleFullscreen();
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    bool vsync() const;
+    bool SetVSync(bool on);
+    // Told whenever the window goes in or out of fullscreen (F11 too), so the choice can be kept.
+    void SetFullscreenHandler(std::function<void(bool)> handler) { fullscreenHandler_ = std::move(handler); }
     // Polls and dispatches pending events (called in BeginFrame).
     void PumpEvents();
     bool closeRequested() const { return closeRequested_; }
@@ -45,6 +51,7 @@ private:
     std::unique_ptr<SdlWindowBackend> owned_;
     SdlWindowBackend* backend_ = nullptr;
     EventHandler handler_;
+    std::function<void(bool)> fullscreenHandler_;
     bool closeRequested_ = false;
 };
 

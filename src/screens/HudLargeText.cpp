@@ -1,0 +1,48 @@
+#include "screens/HudLargeText.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIAnchor.h"
+#include "engine/ui/UILabel.h"
+
+namespace screens {
+using namespace engine;
+
+namespace {
+// Groups drawn on a back plate: the plate grows with its texts.
+bool OnAPlate(const std::string& name) { return name == "TimeGroup" || name == "KillGroup"; }
+
+bool UnderAPlate(Transform* t) {
+    for (; t; t = t->parent())
+        if (OnAPlate(t->gameObject()->name)) return true;
+    return false;
+}
+
+Transform* Find(Transform* root, const std::string& name) {
+    if (root->gameObject()->name == name) return root;
+    for (Transform* child : root->children())
+        if (Transform* found = Find(child, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void EnlargeHudCaptions(GameObject* playing, float factor) {
+    if (!playing || factor == 1) return;
+    Transform* root = playing->transform();
+    for (UILabel* l : playing->GetComponentsInChildren<UILabel>(true)) {
+        if (UnderAPlate(l->transform())) continue;
+        l->fontSize *= factor;
+        l->SetSize(l->size() * factor);
+    }
+    Transform* time = Find(root, "TimeGroup");
+    Transform* kills = Find(root, "KillGroup");
+    for (Transform* plate : {time, kills})
+        if (plate) plate->localScale = {factor, factor, 1};
+    // The kill plate hangs under the clock's: both grew about their centres.
+    if (kills)
+        if (auto* anchor = kills->gameObject()->GetComponent<UIAnchor>())
+            anchor->pixelOffset.y -= (44 + 40) * 0.5f * (factor - 1);
+}
+
+}  // namespace screens
