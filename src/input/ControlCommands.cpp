@@ -1,5 +1,8 @@
 #include "input/ControlCommands.h"
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.h"

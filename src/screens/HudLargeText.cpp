@@ -1,10 +1,12 @@
 #include "screens/HudLargeText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 
 namespace screens {
 using namespace engine;
@@ -17,6 +19,13 @@ bool UnderAPlate(Transform* t) {
     for (; t; t = t->parent())
         if (OnAPlate(t->gameObject()->name)) return true;
     return false;
+}
+
+// The tallest widget of a plate group: its back.
+float PlateHeight(Transform* plate) {
+    float h = 0;
+    for (UIWidget* w : plate->gameObject()->GetComponentsInChildren<UIWidget>(true)) h = std::max(h, w->height);
+    return h;
 }
 
 Transform* Find(Transform* root, const std::string& name) {
@@ -39,10 +48,11 @@ void EnlargeHudCaptions(GameObject* playing, float factor) {
     Transform* kills = Find(root, "KillGroup");
     for (Transform* plate : {time, kills})
         if (plate) plate->localScale = {factor, factor, 1};
-    // The kill plate hangs under the clock's: both grew about their centres.
-    if (kills)
+    // The kill plate hangs under the clock's and both grew about their centres: it moves down
+    // by the half heights they gained.
+    if (time && kills)
         if (auto* anchor = kills->gameObject()->GetComponent<UIAnchor>())
-            anchor->pixelOffset.y -= (44 + 40) * 0.5f * (factor - 1);
+            anchor->pixelOffset.y -= (PlateHeight(time) + PlateHeight(kills)) * 0.5f * (factor - 1);
 }
 
 }  // namespace screens
