@@ -47,6 +47,7 @@
 #include "engine/ui/UISystem.h"
 #include "fighters/FighterLayers.h"
 #include "fighters/FighterPhysics.h"
+#include "screens/MenuNavigationTable.h"
 #include "services/ServiceOptions.h"
 
 namespace app {
@@ -152,6 +153,7 @@ bool App::Init() {
     engine_->AddSystem(ui_.get());
     RegisterInputCommands(*input_);
     RegisterUiCommands(*ui_);
+    screens::MenuNavigationTable::Apply(ui_->focus());
     if (!InitDrawing()) return false;
     audio_ = std::make_unique<AudioSystem>(options_.headless);
     engine_->AddSystem(audio_.get());

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UIFocus.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanHolder.h"
 #include "fighters/StickmanMovement.h"
@@ -187,15 +188,16 @@ void InputController::Update() {
     NoticeDevice();
     if (Pressed(ControlAction::Confirm)) OnConfirm.Invoke();
     // Pause answers even without a fighter: the run may be between fighters.
-    if (Pressed(ControlAction::Pause)) {
-        if (auto* t = Tutorial()) {
-            t->TogglePause();  // the tutorial runs in NONE and pauses while its stages run
-        } else if (auto* gc = GameplayController::instance.get()) {
-            // Only a run in play pauses; a second press resumes. Pausing a finished run would
-            // bring its result back into play.
-            if (gc->State() == GAMEPLAY_STATE::PLAYING) gc->PauseGame();
-            else if (gc->State() == GAMEPLAY_STATE::PAUSE) gc->ResumseGame();
-        }
+    if (auto* t = Tutorial()) {
+        // The tutorial runs in NONE and pauses while its stages run; pad B leaves its pause too.
+        if (Pressed(ControlAction::Pause) || (engine::UIFocus::BackPressed() && t->State() == GAMEPLAY_STATE::PAUSE))
+            t->TogglePause();
+    } else if (auto* gc = GameplayController::instance.get()) {
+        // Only a run in play pauses; a second press resumes. Pausing a finished run would
+        // bring its result back into play. Pad B backs out of the pause panel as Escape does.
+        if (Pressed(ControlAction::Pause) && gc->State() == GAMEPLAY_STATE::PLAYING) gc->PauseGame();
+        else if ((Pressed(ControlAction::Pause) || engine::UIFocus::BackPressed()) && gc->State() == GAMEPLAY_STATE::PAUSE)
+            gc->ResumseGame();
     }
     if (Pressed(ControlAction::BoosterPanel) && ingameUI) ingameUI->ShowHideBooster();
     PauseOnFocusLoss();

@@ -234,7 +234,10 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
     GameObject* root = GameObject::CreateInactive("HUD");
     // In the tutorial its own panels (made first, on the same order) must draw over the controls.
     auto* tutorial = dynamic_cast<gameplay::TutorialController*>(gc);
-    root->AddComponent<UIRoot>()->sortingOrder = tutorial ? kHudSortingOrder - 1 : kHudSortingOrder;
+    auto* ui = root->AddComponent<UIRoot>();
+    ui->sortingOrder = tutorial ? kHudSortingOrder - 1 : kHudSortingOrder;
+    // The keys steer the fighter; only the HUD's dimmed panels (pause, result) take the focus.
+    ui->keyNavigation = false;
     IngameHudParts p;
     p.hud = root->AddComponent<IngameUIController>();
     p.lang = root->AddComponent<IngameMultiLanguage>();

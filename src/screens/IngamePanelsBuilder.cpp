@@ -1,7 +1,9 @@
 // The HUD's full-screen panels: pre-game, pause, result (with the try-free and help-hero offer),
 // the rate dialog and the endless continue offer.
+#include "engine/ui/UIFocusStart.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UIStepper.h"
 #include "screens/IngameHudParts.h"
 #include "screens/PanelContinueEndless.h"
 
@@ -44,7 +46,9 @@ void BuildPregamePanel(IngameHudParts& p) {
     p.RunButton(normal->transform(), "ButtonToLevel", "button red", "tolevel", {-200, -220}, kWide,
                 [](GameplayController& gc) { gc.ToMenu(); });
     p.RunButton(normal->transform(), "ButtonStart", "button green", "start", {200, -220}, kWide,
-                [](GameplayController& gc) { gc.StartGame(); });
+                [](GameplayController& gc) { gc.StartGame(); })
+        ->gameObject()
+        ->AddComponent<UIFocusStart>();
 
     GameObject* endless = Node("EndlessPre", f);
     hud->endlessPregame = endless;
@@ -52,7 +56,9 @@ void BuildPregamePanel(IngameHudParts& p) {
     p.RunButton(endless->transform(), "ButtonToMenu", "button red", "tomenu", {-200, -220}, kWide,
                 [](GameplayController& gc) { gc.ToDirectMenu(); });
     p.RunButton(endless->transform(), "ButtonStart", "button green", "start", {200, -220}, kWide,
-                [](GameplayController& gc) { gc.StartGame(); });
+                [](GameplayController& gc) { gc.StartGame(); })
+        ->gameObject()
+        ->AddComponent<UIFocusStart>();
 
     GameObject* tryfree = Node("TryFreePre", f);
     hud->tryfreepregame = tryfree;
@@ -61,7 +67,9 @@ void BuildPregamePanel(IngameHudParts& p) {
     p.RunButton(tryfree->transform(), "ButtonToLevel", "button red", "tolevel", {-200, -220}, kWide,
                 [](GameplayController& gc) { gc.ToMenu(); });
     p.RunButton(tryfree->transform(), "ButtonStart", "button green", "start", {200, -220}, kWide,
-                [](GameplayController& gc) { gc.StartGame(); });
+                [](GameplayController& gc) { gc.StartGame(); })
+        ->gameObject()
+        ->AddComponent<UIFocusStart>();
 
     hud->lbTip = Label(f, "LabelTip", "", {0, -105}, {800, 90}, 24, kPale);
 }
@@ -106,11 +114,13 @@ void BuildPausePanel(IngameHudParts& p) {
     hud->onoroff = knob->transform();
 
     // Control style: the scheme's name between two arrows.
-    p.HudButton(f, "ButtonPrevControl", "left", "", {-60, -55}, {56, 56},
-                [](IngameUIController& h) { h.PrevControl(); });
+    UIButton* prevControl = p.HudButton(f, "ButtonPrevControl", "left", "", {-60, -55}, {56, 56},
+                                        [](IngameUIController& h) { h.PrevControl(); });
     hud->lbControl = Label(f, "LabelControl", "", {80, -55}, {200, 40}, 26, Color::white());
-    p.HudButton(f, "ButtonNextControl", "right", "", {220, -55}, {56, 56},
-                [](IngameUIController& h) { h.NextControl(); });
+    UIButton* nextControl = p.HudButton(f, "ButtonNextControl", "right", "", {220, -55}, {56, 56},
+                                        [](IngameUIController& h) { h.NextControl(); });
+    // One key stop for the row: left and right step it.
+    hud->lbControl->gameObject()->AddComponent<UIStepper>()->SetArrows(prevControl, nextControl);
     p.Caption(f, "LabelControlTitle", "control", false, {-240, -55}, {200, 36}, 26, kPale);
 
     p.RunButton(f, "ButtonToLevel", "button red", "tolevel", {-240, -210}, {210, 70},
@@ -118,7 +128,9 @@ void BuildPausePanel(IngameHudParts& p) {
     p.RunButton(f, "ButtonRestart", "button blue", "restart", {0, -210}, {210, 70},
                 [](GameplayController& gc) { gc.Restart(); });
     p.RunButton(f, "ButtonResume", "button green", "resume", {240, -210}, {210, 70},
-                [](GameplayController& gc) { gc.ResumeGame(); });
+                [](GameplayController& gc) { gc.ResumeGame(); })
+        ->gameObject()
+        ->AddComponent<UIFocusStart>();
 }
 
 void BuildPostgamePanel(IngameHudParts& p) {
@@ -135,11 +147,15 @@ void BuildPostgamePanel(IngameHudParts& p) {
     hud->postmission3 = MissionLine(normal->transform(), "Mission3", -40);
     p.RunButton(normal->transform(), "ButtonToLevel", "button red", "tolevel", {-300, -220}, kWide,
                 [](GameplayController& gc) { gc.ToMenu(); });
+    // The focus starts on the next level after a win, on a replay after a loss.
     p.RunButton(normal->transform(), "ButtonRestart", "button blue", "restart", {0, -220}, kWide,
-                [](GameplayController& gc) { gc.Restart(); });
-    hud->buttonNextLevel = p.RunButton(normal->transform(), "ButtonNextLevel", "button green", "nextlevel",
-                                       {300, -220}, kWide, [](GameplayController& gc) { gc.NextLevel(); })
-                               ->gameObject();
+                [](GameplayController& gc) { gc.Restart(); })
+        ->gameObject()
+        ->AddComponent<UIFocusStart>();
+    UIButton* next = p.RunButton(normal->transform(), "ButtonNextLevel", "button green", "nextlevel", {300, -220},
+                                 kWide, [](GameplayController& gc) { gc.NextLevel(); });
+    next->gameObject()->AddComponent<UIFocusStart>()->priority = 2;
+    hud->buttonNextLevel = next->gameObject();
     // Losing before the next level opens: the way to make the fighter stronger.
     hud->buttonUpgrade = p.RunButton(normal->transform(), "ButtonUpgrade", "button yellow", "upgrade",
                                      {300, -220}, kWide, [](GameplayController& gc) { gc.ToMenu(); })
@@ -168,7 +184,9 @@ void BuildPostgamePanel(IngameHudParts& p) {
     p.RunButton(endless->transform(), "ButtonToLevel", "button red", "tolevel", {-180, -220}, kWide,
                 [](GameplayController& gc) { gc.ToMenu(); });
     p.RunButton(endless->transform(), "ButtonRestart", "button green", "restart", {180, -220}, kWide,
-                [](GameplayController& gc) { gc.Restart(); });
+                [](GameplayController& gc) { gc.Restart(); })
+        ->gameObject()
+        ->AddComponent<UIFocusStart>();
 
     // The offer after a try-free level (or a level played with a lent help hero).
     GameObject* offer = Node("TryFreePost", f);

@@ -3,11 +3,13 @@
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocusStart.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "screens/ControlsPage.h"
 #include "screens/DisplayOptionsPanel.h"
+#include "engine/ui/UIStepper.h"
 #include "screens/MenuPanels.h"
 #include "screens/MenuUI.h"
 #include "screens/MenuWidgets.h"
@@ -43,7 +45,10 @@ UILabel* Stepper(Transform* t, const std::string& name, float y, std::function<v
     mw::Sprite(l->transform(), "Arrow", "left", {0, 0}, {34, 34}, 4);
     UIButton* r = mw::Button(t, "ButtonNext" + name, "button blue", {320, y}, {64, 58}, std::move(next));
     mw::Sprite(r->transform(), "Arrow", "right", {0, 0}, {34, 34}, 4);
-    return mw::Label(t, name, "", {170, y}, {220, 48}, 30, Color::white());
+    UILabel* value = mw::Label(t, name, "", {170, y}, {220, 48}, 30, Color::white());
+    // One key stop for the row: left and right step it.
+    value->gameObject()->AddComponent<UIStepper>()->SetArrows(l, r);
+    return value;
 }
 }  // namespace
 
@@ -55,6 +60,7 @@ void BuildMenuOptionsPanels(Transform* root, MenuUI* ui) {
     mw::Caption(t, "Title", "options", {0, 270}, {500, 60}, 46, kGold);
     RowCaption(t, "SoundCaption", "sound", 180);
     ui->slideSound = Slider(t, "SliderSound", {170, 180}, [ui] { ui->UpdateSound(); });
+    ui->slideSound->gameObject()->AddComponent<UIFocusStart>();  // keys start on the first row
     RowCaption(t, "MusicCaption", "music", 95);
     ui->slideMusic = Slider(t, "SliderMusic", {170, 95}, [ui] { ui->UpdateMusic(); });
     RowCaption(t, "ParticlesCaption", "particles", 10);
@@ -83,7 +89,10 @@ void BuildMenuOptionsPanels(Transform* root, MenuUI* ui) {
     mw::Frame(q, "Frame", {0, 0}, {560, 300}, 1);
     mw::Caption(q, "Question", "quitconfirm", {0, 60}, {480, 70}, 40, Color::white());
     mw::Button(q, "ButtonQuitYes", "button red", {-130, -70}, {220, 76}, [ui] { ui->Exit(); }, "yes", 30);
-    mw::Button(q, "ButtonQuitNo", "button green", {130, -70}, {220, 76}, [ui] { ui->CancelQuit(); }, "no", 30);
+    // A stray Enter keeps the game open.
+    mw::Button(q, "ButtonQuitNo", "button green", {130, -70}, {220, 76}, [ui] { ui->CancelQuit(); }, "no", 30)
+        ->gameObject()
+        ->AddComponent<UIFocusStart>();
     quit->SetActive(false);
 }
 

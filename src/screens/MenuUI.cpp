@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UICenterOnChild.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -96,7 +97,8 @@ void MenuUI::Start() {
 }
 
 void MenuUI::Update() {
-    if (Input::GetKeyDown("escape")) Back();
+    // Escape, or pad B (the focus system's back).
+    if (UIFocus::BackPressed()) Back();
 }
 
 void MenuUI::LoadGame(data::GAME_MODE gMod, int world, int level) {

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocusStart.h"
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -70,6 +71,7 @@ SaleOffUI* SaleOffUI::Build(Transform* parent) {
     ui->lbVideo = mw::Label(video->transform(), "Left", "", {24, 2}, {120, 50}, 32, Color::white(), 5);
     ui->buttonVideo = video->gameObject();
     UIButton* later = mw::Button(t, "ButtonLater", "button grey", {220, -225}, {240, 64}, [ui] { ui->Later(); });
+    later->gameObject()->AddComponent<UIFocusStart>();  // a stray Enter spends nothing
     ui->lbLater = mw::Label(later->transform(), "Caption", "", {0, 2}, {210, 46}, 28, Color::white(), 5);
     p->SetActive(false);
     return ui;

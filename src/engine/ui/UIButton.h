@@ -25,6 +25,8 @@ public:
     Color disabledColor = Color::FromBytes(128, 128, 128);
     float pressedScale = 0.94f;
     float hoverScale = 1;
+    // False keeps it out of key and pad navigation (a stepper's arrows: the stepper is the stop).
+    bool keyFocus = true;
     // The object whose widgets take the look (this one when unset).
     Ref<GameObject> tweenTarget;
 

@@ -74,6 +74,22 @@ void RegisterUiCommands(UISystem& ui) {
                    // the script goes on.
                    return CommandResult::WaitFrames(2);
                });
+    c.Register("focus", "focus [PATH]",
+               "print the widget holding the key focus, or move it to a widget of the top panel by its path",
+               [](const CommandArgs& a) {
+                   UISystem& ui = LiveSystem<UISystem>(a, "interface");
+                   a.Expect(0, 1, "focus [PATH]");
+                   if (!a.has(0)) {
+                       GameObject* f = ui.focus().focused();
+                       Console::instance().Print(f ? UIPath::Of(f) : "null");
+                       return CommandResult::Ok();
+                   }
+                   std::string error;
+                   GameObject* target = Resolve(a.Str(0, "PATH"), &error);
+                   if (!target) a.Fail(error);
+                   if (!ui.focus().SetFocus(target, &error)) a.Fail(error);
+                   return CommandResult::Ok();
+               });
     c.Register("widgets", "widgets [PATH]", "list the widgets on screen (design coordinates), optionally under a path",
                [](const CommandArgs& a) {
                    UISystem& ui = LiveSystem<UISystem>(a, "interface");
@@ -98,7 +114,9 @@ void RegisterUiCommands(UISystem& ui) {
         nlohmann::json widgets = nlohmann::json::array();
         for (const UIWidgetInfo& info : ui.VisibleWidgets())
             if (info.alpha >= 0.001f && !info.clippedOut) widgets.push_back(Describe(info));
-        return nlohmann::json{{"widgets", widgets}};
+        GameObject* focused = ui.focus().focused();
+        return nlohmann::json{{"widgets", widgets},
+                              {"focus", focused ? nlohmann::json(UIPath::Of(focused)) : nlohmann::json()}};
     });
 }
 

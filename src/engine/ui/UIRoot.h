@@ -15,6 +15,9 @@ class Transform;
 class UIRoot : public Component {
 public:
     int sortingOrder = 0;
+    // Whether keys and pads move a focus among its widgets when no panel covers them; a HUD
+    // whose keys steer a fighter turns it off (its panels with a dimmer still take the focus).
+    bool keyNavigation = true;
 
     // Enabled roots on active objects, in the order they were enabled.
     static std::vector<UIRoot*> roots();

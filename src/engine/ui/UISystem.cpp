@@ -9,10 +9,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICollider.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UIStepper.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -36,6 +39,32 @@ engine::Rect BoundsOf(const Affine2D& m, const engine::Rect& r) {
 // Inclusive of the far edges, so a tap area's corner points count as inside.
 bool Holds(const engine::Rect& r, Vector2 p) {
     return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.w && p.y <= r.y + r.h;
+}
+bool KeyFocusable(GameObject* go) {
+    if (auto* b = go->GetComponent<UIButton>(); b && b->isActiveAndEnabled()) return b->isEnabled() && b->keyFocus;
+    if (auto* s = go->GetComponent<UISlider>(); s && s->isActiveAndEnabled()) return true;
+    if (auto* st = go->GetComponent<UIStepper>(); st && st->isActiveAndEnabled()) return true;
+    return false;
+}
+
+bool HandlesPointers(GameObject* go) {
+    for (auto& c : go->components())
+        if (dynamic_cast<UIEventHandler*>(c.get()) && c->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// An entry of a list that centres its entries comes into view when focused, so it counts even
+// while clipped away.
+bool InCentringList(GameObject* go) {
+    Transform* parent = go->transform()->parent();
+    auto* c = parent ? parent->gameObject()->GetComponent<UICenterOnChild>() : nullptr;
+    return c && c->isActiveAndEnabled();
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 }  // namespace
 
@@ -73,6 +102,7 @@ void UISystem::Collect() {
         ctx.index = static_cast<int>(contexts_.size());
         ctx.rootOrder = roots[i]->sortingOrder;
         ctx.rootIndex = static_cast<int>(i);
+        ctx.root = roots[i];
         contexts_.push_back(ctx);
         Visit(roots[i]->transform(), {}, {}, Color::white(), ctx.index, true);
     }
@@ -221,6 +251,63 @@ std::vector<GameObject*> UISystem::RaycastAll(Vector2 ui) {
         if (Holds(h.rect, h.matrix.Inverse().Apply(ui))) out.push_back(h.object.get());
     }
     return out;
+}
+
+UIFocusLayer UISystem::FocusLayer() {
+    Collect();
+    // The design screen in widget space; a tap area over nine tenths of it covers what is below.
+    const engine::Rect screen = engine::Rect::FromCenter({0, 0}, {DesignSpace::kWidth, DesignSpace::kHeight});
+    const float coverArea = 0.9f * screen.w * screen.h;
+    UIFocusLayer layer;
+    std::map<const GameObject*, engine::Rect> bounds;
+    std::map<const GameObject*, UIRoot*> roots;
+    // A dimmer whose tap area is off for a moment (a popup letting early taps through to what
+    // is below) still covers it for keys: the keys belong to what is on show.
+    const DrawItem* resting = nullptr;
+    for (const DrawItem& d : draws_) {
+        auto* col = d.widget->gameObject()->GetComponent<UICollider>();
+        if (!col || col->enabled() || d.tint.a * d.widget->color.a < 0.001f) continue;
+        engine::Rect over = engine::Rect::Intersect(screen, BoundsOf(d.hitMatrix, d.widget->LocalRect()));
+        if (over.w * over.h >= coverArea && !HandlesPointers(d.widget->gameObject())) resting = &d;
+    }
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+        const HitItem& h = *it;
+        GameObject* go = h.object.get();
+        if (!go || h.alpha < 0.001f || std::fabs(h.matrix.Determinant()) < 1e-9f) continue;
+        if (resting && h.key < resting->key) {
+            layer.cover = resting->widget->gameObject();
+            break;
+        }
+        engine::Rect b = BoundsOf(h.matrix, h.rect);
+        bounds[go] = b;
+        const PanelContext& ctx = contexts_[h.context];
+        roots[go] = ctx.root;
+        if (KeyFocusable(go)) {
+            engine::Rect seen = ctx.clipped ? engine::Rect::Intersect(ctx.clip, b) : b;
+            if ((seen.w <= 0 || seen.h <= 0) && !InCentringList(go)) continue;
+            layer.targets.push_back({go, b});
+            continue;
+        }
+        engine::Rect over = engine::Rect::Intersect(screen, b);
+        if (!HandlesPointers(go) && over.w * over.h >= coverArea) {
+            layer.cover = go;
+            break;
+        }
+    }
+    // The bottom layer leaves out the widgets of roots without key navigation (the bare playing
+    // HUD, whose keys steer the fighter).
+    if (!layer.cover)
+        std::erase_if(layer.targets, [&roots](const UIFocusTarget& t) {
+            UIRoot* r = roots[t.object];
+            return r && !r->keyNavigation;
+        });
+    layer.navigable = !layer.targets.empty();
+    for (UIFocusTarget& t : layer.targets)
+        if (auto* st = t.object->GetComponent<UIStepper>())
+            for (UIButton* arrow : {st->previous.get(), st->next.get()})
+                if (arrow)
+                    if (auto b = bounds.find(arrow->gameObject()); b != bounds.end()) t.uiBounds = Union(t.uiBounds, b->second);
+    return layer;
 }
 
 GameObject* UISystem::pressedObject(int id) const {
@@ -399,6 +486,7 @@ void UISystem::BeginFrame() {
     if (mouseSeen && input->mousePresent() && !captures_.count(kMousePointerId))
         Hover(UISpace::FromDesign(input->mousePosition()));
     if (input->mouseScrollDelta() != Vector2{}) Wheel(UISpace::FromDesign(input->mousePosition()), input->mouseScrollDelta());
+    focus_.Update();
 }
 
 // --- drawing -------------------------------------------------------------------------------

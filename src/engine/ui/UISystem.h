@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/UIDrawState.h"
 #include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UIFocus.h"
 
 namespace engine {
 
@@ -72,6 +73,11 @@ public:
     // area.
     bool Press(GameObject* target, std::string* error);
 
+    // --- key and pad focus ----------------------------------------------------------------
+    UIFocus& focus() { return focus_; }
+    // The widgets keys can reach now (see UIFocus).
+    UIFocusLayer FocusLayer();
+
     // --- drawing --------------------------------------------------------------------------
     void EmitDraw(DrawList& list);
     std::vector<UIWidgetInfo> VisibleWidgets();
@@ -92,6 +98,7 @@ private:
         int rank = 0;       // drawing position among all panels
         int rootOrder = 0;
         int rootIndex = 0;
+        UIRoot* root = nullptr;
     };
     struct DrawItem {
         UIWidget* widget;
@@ -138,6 +145,7 @@ private:
     std::map<int, Capture> captures_;
     Ref<GameObject> hovered_;
     UISystem* previous_ = nullptr;
+    UIFocus focus_{*this};
 };
 
 }  // namespace engine
