@@ -5,12 +5,14 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIFocusFrame.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
@@ -517,6 +519,7 @@ void UISystem::EmitDraw(DrawList& list) {
         d.widget->Draw(list, UIDrawState{d.drawMatrix, d.tint});
     }
     if (pushed) list.PopClip();
+    DrawFocusFrame(list);
     list.SetSpace(space);
     list.SetOrder(order);
 }
@@ -537,6 +540,26 @@ std::vector<UIWidgetInfo> UISystem::VisibleWidgets() {
         out.push_back(info);
     }
     return out;
+}
+
+void UISystem::DrawFocusFrame(DrawList& list) {
+    GameObject* go = focus_.highlightShown() ? focus_.focused() : nullptr;
+    if (!go) return;
+    for (const HitItem& h : hits_) {
+        if (h.object.get() != go) continue;
+        const PanelContext& ctx = contexts_[h.context];
+        engine::Rect b = BoundsOf(h.matrix, h.rect);
+        if (auto* st = go->GetComponent<UIStepper>())
+            for (UIButton* arrow : {st->previous.get(), st->next.get()})
+                for (const HitItem& a : hits_)
+                    if (arrow && a.object.get() == arrow->gameObject()) b = Union(b, BoundsOf(a.matrix, a.rect));
+        // Above everything of its root, inside the clip of its panel.
+        list.SetOrder(kDrawOrderBase + ctx.rootOrder);
+        if (ctx.clipped) list.PushClip(UISpace::RectToDesign(ctx.clip));
+        UIFocusFrame::Draw(list, UISpace::RectToDesign(b), static_cast<float>(Time::unscaledTime()));
+        if (ctx.clipped) list.PopClip();
+        return;
+    }
 }
 
 void UISystem::Draw() {

@@ -136,6 +136,7 @@ private:
     void Visit(Transform* t, const Affine2D& hit, const Affine2D& draw, Color tint, int context, bool isRoot);
     const HitItem* HitAt(Vector2 ui) const;
     PointerEvent MakeEvent(int id, const Capture& c, Vector2 ui, Vector2 delta);
+    void DrawFocusFrame(DrawList& list);
     void Send(GameObject* go, void (UIEventHandler::*fn)(const PointerEvent&), const PointerEvent& e);
 
     std::vector<PanelContext> contexts_;

@@ -7,11 +7,13 @@
 
 #include "UITestSupport.h"
 #include "engine/input/GamepadState.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFocusStart.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPath.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIStepper.h"
 
 using namespace engine;
@@ -278,6 +280,51 @@ TEST_F(UIFocusTest, ARootWithoutKeyNavigationLeavesTheKeysAlone) {
     // Its dimmed panels still take the focus.
     OpenDialog();
     EXPECT_EQ(Focused(), "No");
+}
+
+// The outlines of the focus frame, in design space; they must come last, above the widgets.
+std::vector<engine::Rect> FrameRects(UISystem& ui) {
+    DrawList list;
+    ui.EmitDraw(list);
+    std::vector<engine::Rect> out;
+    bool widgetAfter = false;
+    for (uint32_t i : list.SortedOrder()) {
+        const DrawCommand& c = list.commands()[i];
+        bool outline = c.kind == DrawKind::Rect && c.outline.a > 0 && c.fill.a == 0;
+        if (outline) out.push_back(c.rect);
+        else if (!out.empty()) widgetAfter = true;
+    }
+    EXPECT_FALSE(widgetAfter);
+    return out;
+}
+
+TEST_F(UIFocusTest, TheFrameSurroundsTheFocusedWidgetAtItsSize) {
+    for (const char* name : {"A", "F"}) {
+        auto* face = UIPath::Find(std::string("Root/") + name, false)[0]->AddComponent<UISprite>();
+        face->spriteName = "white";
+        face->SetSize(face->gameObject()->GetComponent<UIWidget>()->size());
+    }
+    EXPECT_TRUE(FrameRects(*ui_).empty());  // nothing until keys are used
+    struct Case {
+        const char* widget;
+        engine::Rect design;  // the widget's rectangle
+    } cases[] = {{"A", {-300 + 640 - 80, 360 - 150 - 40, 160, 80}}, {"F", {640 - 380, 360 + 150 - 40, 760, 80}}};
+    for (const Case& c : cases) {
+        Focus(c.widget);
+        std::vector<engine::Rect> rects = FrameRects(*ui_);
+        ASSERT_FALSE(rects.empty()) << c.widget;
+        for (const engine::Rect& r : rects) {
+            // Just outside the widget on every side, never far from it.
+            EXPECT_LT(r.x, c.design.x) << c.widget;
+            EXPECT_LT(r.y, c.design.y) << c.widget;
+            EXPECT_GT(r.x + r.w, c.design.x + c.design.w) << c.widget;
+            EXPECT_GT(r.y + r.h, c.design.y + c.design.h) << c.widget;
+            EXPECT_LT(r.w - c.design.w, 40) << c.widget;
+            EXPECT_LT(r.h - c.design.h, 40) << c.widget;
+        }
+    }
+    uitest::UITest::Tap({0, -150});
+    EXPECT_TRUE(FrameRects(*ui_).empty());  // a pointer user sees no frame
 }
 
 TEST_F(UIFocusTest, ConsoleShowsAndSetsTheFocusAndDumpHasIt) {
