@@ -32,7 +32,7 @@ int Next(const engine::Rect& from, UIFocusDirection direction, std::span<const e
                                 : Gap(from.x, from.x + from.w, r.x, r.x + r.w);
         float centreOffset = horizontal ? std::fabs(rc.y - c.y) : std::fabs(rc.x - c.x);
         // The centre distance breaks ties between overlapping neighbours.
-        float score = along + 2 * side + 0.25f * centreOffset + 0.01f * ahead;
+        float score = along + 4 * side + 0.25f * centreOffset + 0.01f * ahead;
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i);

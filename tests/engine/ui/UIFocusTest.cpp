@@ -97,6 +97,28 @@ TEST_F(UIFocusTest, DirectionsMoveToTheNearestWidgetThatWay) {
     EXPECT_TRUE(clicks_.empty());
 }
 
+// The main menu's shape: a wide button on the left, an icon far right in its row, and an icon
+// of the bottom row much nearer but well below.
+TEST_F(UIFocusTest, AWidgetInLineWinsOverANearerOneARowAway) {
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        UIPath::Find(std::string("Root/") + name, false)[0]->SetActive(false);
+    Button("Continue", {-390, 112}, {380, 92});
+    Button("Options", {560, 185}, {104, 104});
+    Button("Spin", {-240, -260}, {104, 104});
+    Frames(1);
+    struct Case {
+        const char* start;
+        const char* key;
+        const char* expected;
+    } cases[] = {{"Continue", "right", "Options"}, {"Options", "left", "Continue"}, {"Continue", "down", "Spin"},
+                 {"Spin", "up", "Continue"}};
+    for (const Case& c : cases) {
+        Focus(c.start);
+        Tap(c.key);
+        EXPECT_EQ(Focused(), c.expected) << c.start << " + " << c.key;
+    }
+}
+
 TEST_F(UIFocusTest, TheDpadAndTheStickPastItsDeadZoneMoveToo) {
     Focus("A");
     PadTap("dpright");
