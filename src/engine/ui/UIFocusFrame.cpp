@@ -17,9 +17,14 @@ void Draw(DrawList& list, const engine::Rect& design, float time) {
     float breath = 0.5f + 0.5f * std::sin(time * 4.0f);
     Color glow = gold;
     glow.a = 0.22f + 0.18f * breath;
-    list.RectOutline(Grow(frame, 5), glow, 9, radius + 5);
+    // Outlines lie inside their rectangle: from the outside in, the glow, a dark rim, the gold
+    // (with a light line on it) and a dark inner rim, so it reads on light cards and dark panels.
+    const Color rim(0.04f, 0.05f, 0.12f, 0.9f);
+    list.RectOutline(Grow(frame, 9), glow, 7, radius + 9);
+    list.RectOutline(Grow(frame, 2), rim, 2, radius + 2);
     list.RectOutline(frame, gold, 4, radius);
-    list.RectOutline(Grow(frame, -3), Color(1, 1, 1, 0.75f), 1.5f, std::max(0.0f, radius - 3));
+    list.RectOutline(Grow(frame, -1), Color(1, 1, 1, 0.55f), 1, std::max(0.0f, radius - 1));
+    list.RectOutline(Grow(frame, -4), Color(rim.r, rim.g, rim.b, 0.6f), 1.5f, std::max(0.0f, radius - 4));
 }
 
 }  // namespace engine::UIFocusFrame
