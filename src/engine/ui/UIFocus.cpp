@@ -10,7 +10,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIFocusStart.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPath.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIStepper.h"
 #include "engine/ui/UISystem.h"
@@ -104,6 +107,7 @@ GameObject* UIFocus::DefaultTarget() const {
     }
     const UIFocusTarget* best = nullptr;
     for (const UIFocusTarget& t : layer_.targets) {
+        if (t.clippedOut) continue;  // the start is on show
         if (!best) {
             best = &t;
             continue;
@@ -139,7 +143,29 @@ void UIFocus::BringIntoView(GameObject* go) {
     // Entries of a centring list (the worlds) come to the middle.
     Transform* parent = go->transform()->parent();
     auto* centre = parent ? parent->gameObject()->GetComponent<UICenterOnChild>() : nullptr;
-    if (centre && centre->isActiveAndEnabled() && centre->centeredObject() != go) centre->CenterOn(go->transform());
+    if (centre && centre->isActiveAndEnabled()) {
+        if (centre->centeredObject() != go) centre->CenterOn(go->transform());
+        return;
+    }
+    // A vertical list scrolls just far enough to show the whole entry.
+    auto* sv = go->GetComponentInParent<UIScrollView>();
+    auto* clip = sv ? sv->gameObject()->GetComponent<UIPanel>() : nullptr;
+    const UIFocusTarget* t = Find(go);
+    if (!sv || !sv->isActiveAndEnabled() || !sv->canMoveVertically() || !clip || !clip->clipped() || !t) return;
+    Transform* view = sv->transform();
+    engine::Rect local = clip->LocalClipRect();
+    Affine2D toUi = UIRoot::ToUi(view);
+    float top = std::max(toUi.Apply({0, local.y + local.h}).y, toUi.Apply({0, local.y}).y);
+    float bottom = std::min(toUi.Apply({0, local.y + local.h}).y, toUi.Apply({0, local.y}).y);
+    const engine::Rect& b = t->uiBounds;
+    constexpr float kMargin = 8;
+    float dy = 0;
+    if (b.y + b.h > top) dy = top - (b.y + b.h) - kMargin;
+    else if (b.y < bottom) dy = bottom - b.y + kMargin;
+    if (dy == 0) return;
+    Affine2D parentToUi = view->parent() ? UIRoot::ToUi(view->parent()) : Affine2D{};
+    Vector2 move = parentToUi.Inverse().ApplyVector({0, dy});
+    sv->SpringTo(Vector2{view->localPosition.x, view->localPosition.y} + move, sv->springStrength);
 }
 
 bool UIFocus::Adjust(int direction) {

@@ -25,6 +25,7 @@ class UISystem;
 struct UIFocusTarget {
     GameObject* object = nullptr;
     engine::Rect uiBounds;  // widget space; a stepper's includes its arrows
+    bool clippedOut = false;  // an entry of a list scrolled out of its window
 };
 
 struct UIFocusLayer {

@@ -55,12 +55,14 @@ bool HandlesPointers(GameObject* go) {
     return false;
 }
 
-// An entry of a list that centres its entries comes into view when focused, so it counts even
-// while clipped away.
-bool InCentringList(GameObject* go) {
+// An entry of a list that centres its entries, or of a vertical list, scrolls into view when
+// focused, so it counts even while clipped away. (Side-by-side pages have their own tabs.)
+bool ScrollsIntoView(GameObject* go) {
     Transform* parent = go->transform()->parent();
     auto* c = parent ? parent->gameObject()->GetComponent<UICenterOnChild>() : nullptr;
-    return c && c->isActiveAndEnabled();
+    if (c && c->isActiveAndEnabled()) return true;
+    auto* sv = go->GetComponentInParent<UIScrollView>();
+    return sv && sv->isActiveAndEnabled() && sv->movement == UIScrollMovement::Vertical;
 }
 
 engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
@@ -286,8 +288,9 @@ UIFocusLayer UISystem::FocusLayer() {
         roots[go] = ctx.root;
         if (KeyFocusable(go)) {
             engine::Rect seen = ctx.clipped ? engine::Rect::Intersect(ctx.clip, b) : b;
-            if ((seen.w <= 0 || seen.h <= 0) && !InCentringList(go)) continue;
-            layer.targets.push_back({go, b});
+            bool out = seen.w <= 0 || seen.h <= 0;
+            if (out && !ScrollsIntoView(go)) continue;
+            layer.targets.push_back({go, b, out});
             continue;
         }
         engine::Rect over = engine::Rect::Intersect(screen, b);

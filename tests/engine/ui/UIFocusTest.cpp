@@ -12,6 +12,7 @@
 #include "engine/ui/UIFocusStart.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPath.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStepper.h"
@@ -207,6 +208,38 @@ TEST_F(UIFocusTest, ADimmerLettingTapsThroughForAMomentStillTakesTheKeys) {
     dialog->SetActive(false);
     Frames(1);
     EXPECT_EQ(Focused(), "C");
+}
+
+TEST_F(UIFocusTest, AVerticalListScrollsToShowTheFocusedEntry) {
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        UIPath::Find(std::string("Root/") + name, false)[0]->SetActive(false);
+    // Six rows of 100 in a window of 300: rows 3 to 5 start clipped away below.
+    GameObject* view = GameObject::Create("List", root_->transform());
+    auto* clip = view->AddComponent<UIPanel>();
+    clip->clipping = UIClipping::Clip;
+    clip->clipSize = {400, 300};
+    view->AddComponent<UIScrollView>()->movement = UIScrollMovement::Vertical;
+    for (int i = 0; i < 6; ++i) Button("Row" + std::to_string(i), {0, 100 - 100.0f * i}, {300, 90}, view->transform());
+    Frames(1);
+    auto rowBottom = [](int i) {
+        GameObject* row = UIPath::Find("List/Row" + std::to_string(i), false)[0];
+        return UIRoot::ToUi(row->transform()).Apply({0, -45}).y;
+    };
+    Focus("Row2");
+    Tap("down");
+    EXPECT_EQ(Focused(), "Row3");
+    RunFor(2);
+    // The whole row shows, a little above the window's bottom edge (-150) and no further.
+    EXPECT_GE(rowBottom(3), -150.0f);
+    EXPECT_LE(rowBottom(3), -135.0f);
+    Tap("down");
+    Tap("down");
+    RunFor(2);
+    EXPECT_EQ(Focused(), "Row5");
+    EXPECT_GE(rowBottom(5), -150.0f);
+    EXPECT_LE(rowBottom(5), -135.0f);
+    Tap("up");
+    EXPECT_EQ(Focused(), "Row4");
 }
 
 TEST_F(UIFocusTest, OnlyEnabledVisibleButtonsTakeTheFocus) {
