@@ -194,9 +194,11 @@ void InputController::Update() {
             t->TogglePause();
     } else if (auto* gc = GameplayController::instance.get()) {
         // Only a run in play pauses; a second press resumes. Pausing a finished run would
-        // bring its result back into play. Pad B backs out of the pause panel as Escape does.
-        if (Pressed(ControlAction::Pause) && gc->State() == GAMEPLAY_STATE::PLAYING) gc->PauseGame();
-        else if ((Pressed(ControlAction::Pause) || engine::UIFocus::BackPressed()) && gc->State() == GAMEPLAY_STATE::PAUSE)
+        // bring its result back into play. Pad B backs out of the pause panel as Escape does;
+        // a back a panel took (the shop closing) is not a pause.
+        bool pause = Pressed(ControlAction::Pause) && !engine::UIFocus::BackTaken();
+        if (pause && gc->State() == GAMEPLAY_STATE::PLAYING) gc->PauseGame();
+        else if ((pause || engine::UIFocus::BackPressed()) && gc->State() == GAMEPLAY_STATE::PAUSE)
             gc->ResumseGame();
     }
     if (Pressed(ControlAction::BoosterPanel) && ingameUI) ingameUI->ShowHideBooster();

@@ -1,6 +1,7 @@
 #include "screens/BoosterShopBuilder.h"
 
 #include "engine/core/Tween.h"
+#include "engine/ui/UIBackHandler.h"
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -54,6 +55,10 @@ ShopAllUI* BuildShopOverlay() {
 
     GameObject* panelAll = Node("PanelAll", root->transform());
     panelAll->AddComponent<UIPanel>();
+    // Escape and pad B close the shop, as its Back button does.
+    panelAll->AddComponent<UIBackHandler>()->onBack.Add([] {
+        if (auto* s = ShopAllUI::instance()) s->HideShopAll();
+    });
     // The dim layer takes every press, so nothing under the shop reacts while it is open.
     UISprite* dim = Sprite(panelAll->transform(), "Dim", "white", {}, {4000, 4000}, 0);
     dim->color = Color(0, 0, 0, 0.6f);

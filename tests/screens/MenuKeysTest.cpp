@@ -71,3 +71,20 @@ TEST(MenuKeysTest, InPlayTheArrowsSteerTheFighterAndThePausePanelTakesTheKeys) {
     EXPECT_EQ(dumps[4]["gameplay"]["state"], "PLAYING");  // pad B backs out as Escape does
     EXPECT_TRUE(dumps[4]["ui"]["focus"].is_null());
 }
+
+TEST(MenuKeysTest, EscapeAndPadBCloseTheShopInPlayWithoutPausing) {
+    MenuRun game;
+    game.Setup(kPastTutorial);
+    auto run = game.Run(
+        "play 0 0; wait 4; shop open; frames 30; dump; key escape tap; frames 3; dump; "
+        "shop open; frames 30; pad 0 button b tap; frames 3; dump");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = MenuRun::Dumps(run.out, "shop");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_TRUE(dumps[0]["shop"]["open"].get<bool>());
+    EXPECT_FALSE(dumps[0]["ui"]["focus"].is_null());
+    for (size_t i : {1u, 2u}) {
+        EXPECT_FALSE(dumps[i]["shop"]["open"].get<bool>()) << i;
+        EXPECT_EQ(dumps[i]["gameplay"]["state"], "PLAYING") << i;
+    }
+}

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/UIBackHandler.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIFocusStart.h"
@@ -66,6 +67,11 @@ bool ActivateDown() {
 bool UIFocus::BackPressed() {
     UISystem* ui = UISystem::instance();
     return ui && ui->focus().backPressed();
+}
+
+bool UIFocus::BackTaken() {
+    UISystem* ui = UISystem::instance();
+    return ui && ui->focus().backTaken();
 }
 
 const UIFocusTarget* UIFocus::Find(GameObject* go) const {
@@ -260,6 +266,14 @@ void UIFocus::Update() {
     layerAge_ += Time::unscaledDeltaTime();
     bool live = layer_.navigable && !layer_.targets.empty();
     back_ = Input::GetKeyDown("escape") || (live && AnyPadDown("b"));
+    backTaken_ = false;
+    // The panel under the focus may answer the back itself.
+    if (back_ && live && layer_.cover)
+        if (auto* handler = layer_.cover->GetComponentInParent<UIBackHandler>(); handler && handler->isActiveAndEnabled()) {
+            back_ = false;
+            backTaken_ = true;
+            handler->onBack.Invoke();
+        }
     if (!live) {
         heldDirection_ = kNone;
         lastHover_ = nullptr;

@@ -48,10 +48,14 @@ public:
     GameObject* focused() const { return focused_.get(); }
     // Whether the focus frame is drawn: after key or pad use, until a pointer goes down.
     bool highlightShown() const { return highlight_ && focused_; }
-    // This frame: Escape went down, or pad B while a layer has the focus.
+    // This frame: Escape went down, or pad B while a layer has the focus, and no UIBackHandler
+    // of the focused panel took it.
     bool backPressed() const { return back_; }
-    // The live UI's backPressed(), false without a UI.
+    // A UIBackHandler answered this frame's back.
+    bool backTaken() const { return backTaken_; }
+    // The live UI's backPressed() and backTaken(), false without a UI.
     static bool BackPressed();
+    static bool BackTaken();
 
     // Focuses a widget of the current layer and shows the frame; false with a reason otherwise.
     bool SetFocus(GameObject* target, std::string* error);
@@ -87,6 +91,7 @@ private:
     Ref<GameObject> lastHover_;
     bool highlight_ = false;
     bool back_ = false;
+    bool backTaken_ = false;
     int heldDirection_ = -1;  // a UIFocusDirection, -1 for none
     float heldFor_ = 0;
     float nextRepeat_ = 0;

@@ -7,6 +7,7 @@
 
 #include "UITestSupport.h"
 #include "engine/input/GamepadState.h"
+#include "engine/ui/UIBackHandler.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFocusStart.h"
@@ -176,6 +177,42 @@ TEST_F(UIFocusTest, EscapeAndPadBAreTheFramesBack) {
     Frames(1);
     EXPECT_TRUE(UIFocus::BackPressed());
     EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(UIFocusTest, APanelWithABackHandlerAnswersTheBackItself) {
+    GameObject* dialog = OpenDialog();
+    int backs = 0;
+    dialog->AddComponent<UIBackHandler>()->onBack.Add([&backs, dialog] {
+        ++backs;
+        dialog->SetActive(false);
+    });
+    struct Case {
+        const char* device;
+        bool pad;
+    } cases[] = {{"escape", false}, {"b", true}};
+    for (const Case& c : cases) {
+        dialog->SetActive(true);
+        Frames(1);
+        if (c.pad) {
+            input_->ConnectGamepad(kPad, "test pad");
+            input_->InjectGamepadButton(kPad, GamepadState::ButtonIndex(c.device), true);
+        } else {
+            input_->InjectKey(c.device, true);
+        }
+        Frames(1);
+        EXPECT_TRUE(UIFocus::BackTaken()) << c.device;
+        EXPECT_FALSE(UIFocus::BackPressed()) << c.device << ": the screen must not act on it again";
+        EXPECT_FALSE(dialog->activeSelf()) << c.device;
+        if (c.pad) input_->InjectGamepadButton(kPad, GamepadState::ButtonIndex(c.device), false);
+        else input_->InjectKey(c.device, false);
+        Frames(1);
+    }
+    EXPECT_EQ(backs, 2);
+    // With the panel gone the back is the screen's again.
+    input_->InjectKey("escape", true);
+    Frames(1);
+    EXPECT_TRUE(UIFocus::BackPressed());
+    EXPECT_FALSE(UIFocus::BackTaken());
 }
 
 TEST_F(UIFocusTest, APanelTakesTheFocusAndGivesItBackWhenItCloses) {
