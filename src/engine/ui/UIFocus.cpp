@@ -130,7 +130,13 @@ void UIFocus::EnterLayer() {
     bool bottom = !layer_.cover;
     Memory* m = MemoryOf(layer_.cover, bottom);
     GameObject* back = m ? m->focus.get() : nullptr;
-    Focus(Find(back) ? back : DefaultTarget());
+    if (Find(back)) {
+        Focus(back);
+        layerAge_ = activateGrace;  // a layer coming back takes a press at once
+        return;
+    }
+    layerAge_ = 0;
+    Focus(DefaultTarget());
 }
 
 bool UIFocus::SetFocus(GameObject* target, std::string* error) {
@@ -253,7 +259,6 @@ void UIFocus::Refresh() {
     }
     layer_ = std::move(layer);
     hasLayer_ = true;
-    if (changed) layerAge_ = 0;
     if (!layer_.navigable || layer_.targets.empty()) {
         focused_ = nullptr;
         return;

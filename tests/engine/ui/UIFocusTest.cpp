@@ -323,6 +323,19 @@ TEST_F(UIFocusTest, APanelThatJustOpenedIgnoresAPressMeantForWhatWasThere) {
     RunFor(ui_->focus().activateGrace);
     Tap("space");
     EXPECT_EQ(clicks_, (std::vector<std::string>{"No"}));
+    // The menu it covered takes a press at once when it comes back, even from a panel that
+    // was up only a moment.
+    GameObject* dialog = UIPath::Find("Root/Dialog", false)[0];
+    dialog->SetActive(false);
+    Frames(1);
+    Tap("space");
+    EXPECT_EQ(clicks_.size(), 2u);
+    dialog->SetActive(true);
+    Frames(1);
+    dialog->SetActive(false);
+    Frames(1);
+    Tap("space");
+    EXPECT_EQ(clicks_.size(), 3u);
 }
 
 TEST_F(UIFocusTest, LeftAndRightChangeAFocusedSliderAndStepper) {
