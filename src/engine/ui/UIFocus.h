@@ -1,15 +1,17 @@
 #pragma once
 // Key and pad navigation of the UI. One widget of the top-most focus layer holds the focus:
-// the layer is the enabled, visible buttons, sliders and steppers above the highest tap area
-// that covers the screen without handling pointers (a panel's dimmer), or every such widget
-// when nothing covers the screen and its root allows key navigation. A panel that opens takes
-// the focus; when it closes, the layer below gets back the widget it had.
+// the layer is the enabled, visible buttons, sliders and steppers above the highest dimmer (a
+// widget with a tap area, on or off for the moment, that covers the screen and handles no
+// pointers), or every such widget when nothing covers the screen and its root allows key
+// navigation. Entries of a vertical or centring list count while scrolled away and scroll in
+// when focused. A panel that opens takes the focus; when it closes, the layer below gets back
+// the widget it had.
 //
 // Each frame (after pointer routing) arrows, WASD, the d-pad and the left stick move the focus
 // to the nearest widget that way, repeating while held; Enter, Space and pad A press it as a
 // click does; left and right change a focused slider or stepper. The mouse moves the focus by
-// hovering. Escape, or pad B while a layer has the focus, is this frame's "back" for the
-// screens to answer.
+// hovering. Escape, or pad B while a layer has the focus, is this frame's "back": a
+// UIBackHandler of the focused panel answers it, else the screens do.
 #include <string>
 #include <vector>
 
@@ -24,13 +26,13 @@ class UISystem;
 
 struct UIFocusTarget {
     GameObject* object = nullptr;
-    engine::Rect uiBounds;  // widget space; a stepper's includes its arrows
+    engine::Rect uiBounds;    // widget space; a stepper's includes its arrows
     bool clippedOut = false;  // an entry of a list scrolled out of its window
 };
 
 struct UIFocusLayer {
     std::vector<UIFocusTarget> targets;  // top-most first
-    Ref<GameObject> cover;               // the tap area under the layer; null for the bottom layer
+    Ref<GameObject> cover;               // the dimmer under the layer; null for the bottom layer
     bool navigable = false;              // keys act on it
 };
 
