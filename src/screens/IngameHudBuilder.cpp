@@ -12,6 +12,7 @@
 #include "input/ControlPrompt.h"
 #include "input/InputController.h"
 #include "input/PlayerControlsBuilder.h"
+#include "input/TouchControlsVisibility.h"
 #include "screens/BoosterShopBuilder.h"
 #include "screens/HudLargeText.h"
 #include "screens/IngameHudParts.h"
@@ -250,6 +251,8 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
     c->ingameUI = p.hud;
     p.hud->stickController = c;
     BuildPlayingHud(p);
+    // The first levels' "Move" and "Attack" hints point at the sticks: they go with them.
+    if (c->touchVisibility && p.hud->TutMove) c->touchVisibility->groups.push_back(p.hud->TutMove.get());
     if (data::GameConfig::LargeText()) EnlargeHudCaptions(p.hud->playing.get());
     BuildBoosterGroup(p, c);
     BuildPregamePanel(p);

@@ -53,8 +53,14 @@ TEST(OptionsPagesTest, ALevelPlayedByKeysShowsNoSticksUnlessTheSettingSaysAlways
     for (const Case& c : cases) {
         MenuRun game;
         game.Setup(std::string(kPlayer) + "; option touchcontrols " + c.mode);
-        auto run = game.Run(std::string(kLevel) + c.input + "; wait 0.5; dump");
+        auto run = game.Run(std::string(kLevel) + c.input + "; wait 0.5; dump; widgets HUD/Playing/TutMove");
         ASSERT_EQ(run.status, 0) << run.err;
+        // The first level's "Move" and "Attack" hints point at the sticks and go with them.
+        for (const std::string& line : testsupport::Lines(run.out))
+            if (line.rfind("{\"alpha\"", 0) == 0 && line.find("LabelMoveLeft") != std::string::npos) {
+                float alpha = json::parse(line)["alpha"].get<float>();
+                EXPECT_EQ(alpha > 0.5f, c.shown) << c.mode << " " << c.input << ": " << line;
+            }
         json d = Last(run.out, "controls");
         ASSERT_FALSE(d.is_null()) << c.mode << " " << c.input;
         const json& touch = d["controls"]["touchControls"];
