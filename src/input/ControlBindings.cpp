@@ -75,6 +75,7 @@ std::vector<ControlBinding> Load(const std::string& text) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return table;
     for (ControlBinding& b : table) {
+        if (!ControlBindings::Rebindable(b)) continue;
         auto it = j.find(b.id);
         if (it == j.end() || !it->is_object()) continue;
         if (it->contains("keys")) b.keys = ReadNames((*it)["keys"], true);
@@ -92,16 +93,20 @@ bool Save(const std::vector<ControlBinding>& table) {
 // Puts `name` first in the action's list; the place that held it takes the old first name.
 bool Assign(ControlAction action, const std::string& name, List list) {
     std::vector<ControlBinding> table = ControlBindings::Table();
+    if (!ControlBindings::Rebindable(table[static_cast<size_t>(action)])) return false;
     std::vector<std::string>& mine = table[static_cast<size_t>(action)].*list;
     std::string old = mine.empty() ? "" : mine.front();
     if (old == name) return true;
+    // Confirm keeps its keys whatever the fighting actions take: it shares them on purpose.
     for (ControlBinding& b : table)
-        for (std::string& entry : b.*list)
-            if (entry == name) entry = old;
+        if (ControlBindings::Rebindable(b))
+            for (std::string& entry : b.*list)
+                if (entry == name) entry = old;
     if (mine.empty()) mine.push_back(name);
     else mine.front() = name;
     // A list that held both names, or lost its only one, is tidied: no empty, no twice.
     for (ControlBinding& b : table) {
+        if (!ControlBindings::Rebindable(b)) continue;
         std::vector<std::string> tidy;
         for (const std::string& entry : b.*list)
             if (!entry.empty() && std::find(tidy.begin(), tidy.end(), entry) == tidy.end()) tidy.push_back(entry);

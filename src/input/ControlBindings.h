@@ -61,6 +61,8 @@ public:
     static std::string KeysText(const ControlBinding& b);
     static std::string PadText(const ControlBinding& b);
     static bool IsPadName(std::string_view button);
+    // Actions the controls page shows and `bind` changes; Confirm (the menus' Enter) is not one.
+    static bool Rebindable(const ControlBinding& b) { return !b.caption.empty(); }
 
     // Held on the keyboard or on any connected gamepad this frame.
     static bool Held(ControlAction action);

@@ -15,7 +15,8 @@ using nlohmann::json;
 namespace {
 std::string Ids() {
     std::string out;
-    for (const ControlBinding& b : ControlBindings::Table()) out += (out.empty() ? "" : ", ") + b.id;
+    for (const ControlBinding& b : ControlBindings::Table())
+        if (ControlBindings::Rebindable(b)) out += (out.empty() ? "" : ", ") + b.id;
     return out;
 }
 
@@ -57,6 +58,8 @@ void RegisterControlCommands() {
                    }
                    const ControlBinding* b = ControlBindings::Find(id);
                    if (!b) a.Fail("unknown action \"" + id + "\" (" + Ids() + ")");
+                   if (!ControlBindings::Rebindable(*b))
+                       a.Fail("\"" + id + "\" keeps its keys: it is how the menus are answered");
                    a.Expect(2, 99, "bind ACTION KEY|pad:BUTTON");
                    std::string name = a.Rest(1);  // key names may have spaces: "left shift"
                    ControlAction action = b->action;

@@ -115,6 +115,7 @@ GameObject* BuildControlsPage(Transform* root, MenuUI* ui) {
     mw::Caption(k, "HeadGamepad", "gamepad", {kEntryX + kPadX, 250}, {280, 36}, 26, kGold);
     float y = kFirstRowY;
     for (const input::ControlBinding& b : ControlBindings::Defaults()) {
+        if (!ControlBindings::Rebindable(b)) continue;
         ControlAction action = b.action;
         mw::Caption(k, "Action" + b.id, b.caption, {kCaptionX, y}, {330, kEntryHeight}, 22, kPale, "");
         UIButton* entry = mw::Button(k, "Bind" + b.id, "button blue", {kEntryX, y}, {660, kEntryHeight},

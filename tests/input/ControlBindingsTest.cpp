@@ -63,12 +63,23 @@ TEST_F(ControlBindingsTest, NoKeyEverDoesTwoThings) {
         for (ControlAction a : actions) ASSERT_TRUE(ControlBindings::BindKey(a, key)) << key << " " << n++;
     Names seen;
     for (const auto& b : ControlBindings::Table()) {
+        if (!ControlBindings::Rebindable(b)) continue;  // Confirm shares keys on purpose
         EXPECT_FALSE(b.keys.empty()) << b.id;
         for (const std::string& k : b.keys) {
             EXPECT_EQ(std::count(seen.begin(), seen.end(), k), 0) << k;
             seen.push_back(k);
         }
     }
+}
+
+TEST_F(ControlBindingsTest, ConfirmKeepsItsKeysWhateverTheFightingActionsTake) {
+    // Confirm answers the menus with Enter and pad A, and A is the pad's jump too.
+    ASSERT_TRUE(ControlBindings::BindPad(ControlAction::Attack, "a"));
+    ASSERT_TRUE(ControlBindings::BindKey(ControlAction::Block, "return"));
+    EXPECT_EQ(Pad(ControlAction::Jump), (Names{"x"})) << "the swap still happens among the fighting actions";
+    EXPECT_EQ(Pad(ControlAction::Confirm), (Names{"a"}));
+    EXPECT_EQ(Keys(ControlAction::Confirm), (Names{"return", "keypad enter"}));
+    EXPECT_FALSE(ControlBindings::BindKey(ControlAction::Confirm, "x"));
 }
 
 TEST_F(ControlBindingsTest, NamesThatAreNoKeyChangeNothing) {
