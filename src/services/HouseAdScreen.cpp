@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocusStart.h"
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -62,6 +63,8 @@ void Card(Transform* panel) {
 GameObject* CloseButton(Transform* panel) {
     UISprite* close = Sprite(panel, "ButtonClose", "close", {575, 305}, {76, 76}, 5);
     close->gameObject()->AddComponent<UIButton>();
+    // Keys and pads land on the way out, never on the ad: a stray Enter must not open a page.
+    close->gameObject()->AddComponent<UIFocusStart>();
     return close->gameObject();
 }
 }  // namespace
@@ -98,7 +101,9 @@ void HouseAdScreen::Build(const ServiceSettings& settings) {
 
     GameObject* inter = Node("Interstitial", root, {0, 0});
     Card(inter->transform());
-    inter->transform()->Find("Card")->gameObject()->AddComponent<UIButton>()->onClick.Add([this] {
+    UIButton* interCard = inter->transform()->Find("Card")->gameObject()->AddComponent<UIButton>();
+    interCard->keyFocus = false;
+    interCard->onClick.Add([this] {
         if (onClicked) onClicked(AdKind::Interstitial);
     });
     GameObject* interClose = CloseButton(inter->transform());
@@ -110,7 +115,9 @@ void HouseAdScreen::Build(const ServiceSettings& settings) {
 
     GameObject* reward = Node("Rewarded", root, {0, 0});
     Card(reward->transform());
-    reward->transform()->Find("Card")->gameObject()->AddComponent<UIButton>()->onClick.Add([this] {
+    UIButton* rewardCard = reward->transform()->Find("Card")->gameObject()->AddComponent<UIButton>();
+    rewardCard->keyFocus = false;
+    rewardCard->onClick.Add([this] {
         if (onClicked) onClicked(AdKind::Rewarded);
     });
     CloseButton(reward->transform())->GetComponent<UIButton>()->onClick.Add([this] { Close(); });

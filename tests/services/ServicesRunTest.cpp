@@ -2,6 +2,8 @@
 // switches interstitials and the banner off and pays rewards at once, and `dump` shows the state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "support/RunGame.h"
@@ -55,4 +57,21 @@ TEST(ServicesRunTest, AdsWithAndWithoutTheSwitch) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A keyboard player who mashes Enter through an on-screen house ad closes it, never opens its page.
+TEST(ServicesRunTest, KeysOnAnAdLandOnItsCloseButtonNotOnTheAd) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--seed", "3", "--data-dir", dir.path().string(), "--run",
+                        "kv set TutorialFirstTime 1 int; kv set GameTutorial -1 int; ads instant off; frames 30; "
+                        "ads inter test; frames 20; key return tap; frames 3; wait 6; focus; key return tap; frames 3; "
+                        "dump"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto lines = Lines(run.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "HouseAds/Interstitial/ButtonClose"), lines.end()) << run.out;
+    auto dump = nlohmann::json::parse(lines.back());
+    EXPECT_EQ(dump["services"]["ads"]["lastAd"]["outcome"], "closed");
+    EXPECT_EQ(dump["services"]["links"]["last"], "") << "no page was opened";
+}
 }  // namespace
