@@ -124,6 +124,16 @@ LuckySpinUI* LuckySpinUI::Build(Transform* parent) {
     mw::Button(pt, "ButtonClosePopup", "button grey", {120, -120}, {220, 72}, [ui] { ui->HidePopup(); }, "later", 28);
     ui->popupPanel = pop;
     pop->SetActive(false);
+
+    GameObject* won = mw::PanelRoot(root->transform(), "SpinPrizePanel", 48, 0.35f);
+    Transform* wt = won->transform();
+    mw::Frame(wt, "Frame", {0, 0}, {520, 380}, 1);
+    mw::Caption(wt, "Title", "lbspinwon", {0, 130}, {440, 64}, 46, Color::FromBytes(255, 214, 90));
+    ui->sprPrize = mw::Sprite(wt, "Icon", "coin", {-70, 10}, {110, 110}, 3);
+    ui->lbPrize = mw::Label(wt, "Amount", "", {80, 10}, {180, 80}, 56, Color::white());
+    mw::Button(wt, "ButtonClosePrize", "button green", {0, -120}, {240, 72}, [ui] { ui->HidePrize(); }, "collect", 30);
+    ui->prizePanel = won;
+    won->SetActive(false);
     return ui;
 }
 
@@ -152,7 +162,9 @@ void LuckySpinUI::ShowTimeLeft() {
         if (g) g->SetActive(on);
     };
     if (secs <= 0) {
-        if (gd && gd->DoneTutorialFirstTime() && !panel->activeSelf() && !popupPanel->activeSelf()) {
+        // It waits for the menu's other pop-ups; the countdown asks again every second.
+        bool menuBusy = mUI && mUI->popups.Busy();
+        if (gd && gd->DoneTutorialFirstTime() && !menuBusy && !panel->activeSelf() && !popupPanel->activeSelf()) {
             popupPanel->SetActive(true);
             if (mUI) mUI->SetMenuLevel(mUI->MenuLevel() + 1);
         }
@@ -193,12 +205,23 @@ void LuckySpinUI::HidePopup() {
     if (mUI) mUI->SetMenuLevel(mUI->MenuLevel() - 1);
 }
 
+void LuckySpinUI::ShowPrize(int prize) {
+    if (prize < 0 || prize >= static_cast<int>(slots.size()) || !panel->activeSelf()) return;
+    const SpinSlot& slot = slots[static_cast<size_t>(prize)];
+    sprPrize->spriteName = SlotSprite(slot.sType);
+    lbPrize->text = (slot.sType == SLOT_TYPE::COIN ? "[b]+" : "[b]x") + std::to_string(slot.num);
+    prizePanel->SetActive(true);
+}
+
+void LuckySpinUI::HidePrize() { prizePanel->SetActive(false); }
+
 void LuckySpinUI::HideLuckySpin() {
     Ref<LuckySpinUI> self = this;
     auto close = [self] {
         if (!self || !self->panel->activeSelf()) return;
         if (self->mUI) self->mUI->SetMenuLevel(self->mUI->MenuLevel() - 1);
         self->panel->SetActive(false);
+        self->HidePrize();
         if (self->spinning) {
             // The prize was saved when it was drawn; closing mid-spin only stops the wheel.
             self->StopCoroutine(self->spinningcoro);
@@ -306,6 +329,7 @@ Routine LuckySpinUI::SpinRoutine(int prize, bool free) {
     }
     if (slots[prize].lightUp) slots[prize].lightUp->SetActive(true);
     Reward(prize);
+    ShowPrize(prize);
     if (auto* m = gameplay::GameMusicPlayer::instance.get()) m->PlaySpinReward();
     for (int i = 0; i < 10; ++i) {
         sprsang->spriteName = i % 2 == 0 ? "spindenled" : "spindenledtat";

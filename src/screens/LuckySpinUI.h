@@ -38,6 +38,10 @@ public:
     engine::Ref<engine::Transform> wheel;
     engine::Ref<engine::UILabel> lbTimeLeft;
     engine::Ref<engine::GameObject> panel, tickicon, popupPanel;
+    // What the stopped wheel paid, over the wheel until it is closed.
+    engine::Ref<engine::GameObject> prizePanel;
+    engine::Ref<engine::UISprite> sprPrize;
+    engine::Ref<engine::UILabel> lbPrize;
     engine::Ref<engine::UISprite> sprsang;
     engine::Ref<engine::GameObject> groupPayToSpin, groupFreeSpin, groupTimer;
     engine::RoutineHandle spinningcoro;
@@ -54,6 +58,8 @@ public:
     void ShowLuckySpin();
     void HideLuckySpin();
     void HidePopup();
+    void ShowPrize(int prize);
+    void HidePrize();
     void SpinWithCoin();
     void SpinWithVideo();
     void SpinWithFree();

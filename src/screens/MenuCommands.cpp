@@ -31,6 +31,7 @@
 #include "screens/ShopHeroesUI.h"
 #include "screens/VisualMenu.h"
 #include "screens/WorldItem.h"
+#include "services/BridgeController.h"
 
 namespace screens {
 using namespace engine;
@@ -47,6 +48,9 @@ json DumpMenu() {
     auto* gd = data::GameData::instance();
     out["open"] = m->OpenPanels();
     out["depth"] = m->MenuLevel();
+    out["links"] = {{"rate", services::BridgeController::HasRatePage()},
+                     {"moreGames", services::BridgeController::HasMoreGamesPage()}};
+    out["popups"] = {{"open", m->popups.Current()}, {"waiting", m->popups.Waiting()}};
     out["soundMultiplier"] = cfg ? cfg->SoundMultiplier : 0;
     WorldItem* centred = m->CenteredWorld();
     out["centredWorld"] = centred ? centred->id : -1;
@@ -58,7 +62,9 @@ json DumpMenu() {
     if (auto* s = LuckySpinUI::instance.get())
         out["spin"] = {{"spinning", s->spinning}, {"phase", s->phase},   {"freeTurns", s->freespinturns},
                        {"secondsLeft", s->SecondsLeft()}, {"price", s->spinPrice}, {"slots", s->slots.size()},
-                       {"lastPrize", s->lastPrize}, {"wheelAngle", s->wheel ? s->wheel->localRotation : 0}};
+                       {"lastPrize", s->lastPrize}, {"wheelAngle", s->wheel ? s->wheel->localRotation : 0},
+                       {"prizeShown", s->prizePanel && s->prizePanel->activeSelf()},
+                       {"prizeText", s->lbPrize ? s->lbPrize->text : ""}};
     out["daily"] = {{"offered", m->dailyBonusPanel && m->dailyBonusPanel->activeSelf()},
                     {"today", m->today},
                     {"prize", m->prize},
@@ -216,7 +222,7 @@ void RegisterMenuCommands() {
                    MenuUI* m = MenuUI::instance.get();
                    if (!m) a.Fail("no menu in this scene");
                    if (op == "daily") {
-                       m->CheckDaily();
+                       m->QueueDaily();
                    } else if (op == "goal") {
                        a.Expect(3, 3, "menu goal KIND AMOUNT");
                        auto* gd = data::GameData::instance();
@@ -224,7 +230,7 @@ void RegisterMenuCommands() {
                        if (!gd || !kind) a.Fail("KIND must be 0 to 5");
                        gd->AddDailyMission(*kind, a.Int(2, "AMOUNT"));
                    } else if (op == "offer") {
-                       if (auto* s = SaleOffUI::instance.get()) s->ShowPanel(true);
+                       m->QueueSaleOffer(true);
                    } else if (op == "back") {
                        m->Back();
                    } else {

@@ -12,6 +12,7 @@
 #include "screens/MenuPanels.h"
 #include "screens/MenuUI.h"
 #include "screens/MenuWidgets.h"
+#include "services/BridgeController.h"
 
 namespace screens {
 using namespace engine;
@@ -92,9 +93,13 @@ void BuildMenuMainPanel(Transform* root, MenuUI* ui) {
     IconButton(t, "ButtonTutorial", "hand", {40, y}, "tutorial", [ui] { ui->LoadTutorial(); });
 
     // Settings and the services' links at the top right, under the coins; exit at the far end.
-    IconButton(t, "ButtonOptions", "settings", {560, 185}, "options", [ui] { ui->Options(); });
-    IconButton(t, "ButtonRate", "star", {560, 45}, "rate", [ui] { ui->Rate(); });
-    IconButton(t, "ButtonMoreGames", "plus", {560, -95}, "moregames", [ui] { ui->MoreGames(); });
+    // A link without a page would be a dead button: it is left out and the column closes up.
+    float linkY = 185;
+    IconButton(t, "ButtonOptions", "settings", {560, linkY}, "options", [ui] { ui->Options(); });
+    if (services::BridgeController::HasRatePage())
+        IconButton(t, "ButtonRate", "star", {560, linkY -= 140}, "rate", [ui] { ui->Rate(); });
+    if (services::BridgeController::HasMoreGamesPage())
+        IconButton(t, "ButtonMoreGames", "plus", {560, linkY -= 140}, "moregames", [ui] { ui->MoreGames(); });
     IconButton(t, "ButtonExit", "close", {560, y}, "exit", [ui] { ui->Exit(); });
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "gameplay/GameMusicPlayer.h"
+#include "screens/BoosterShopBuilder.h"
 #include "screens/CoinShowUI.h"
 #include "screens/ControlsPage.h"
 #include "screens/DailyItem.h"
@@ -25,6 +26,7 @@
 #include "screens/LuckySpinUI.h"
 #include "screens/MenuCaption.h"
 #include "screens/SaleOffUI.h"
+#include "screens/ShopAllUI.h"
 #include "screens/ShopHeroesUI.h"
 #include "screens/WorldItem.h"
 #include "services/BridgeController.h"
@@ -66,17 +68,25 @@ void MenuUI::Start() {
     if (auto* gd = GameData::instance())
         languageToken_ = gd->OnChangeLanguage.Add([this](int) { Relabel(); }, this);
     GameData* gd = GameData::instance();
+    GameConfig* cfg = GameConfig::instance();
+    // Back from trying a hero out: its shop page waits behind the daily reward, the sale offer
+    // behind both.
+    bool afterHeroTry = cfg && cfg->fromGameplay && cfg->SelectingMode == data::GAME_MODE::TRYFREE &&
+                        cfg->TryFreeHero != -1;
     if (gd && gd->DoneTutorialFirstTime()) {
-        if (!CheckDaily()) {
+        QueueDaily();
+        if (afterHeroTry)
+            popups.Push({"heroShop", [this] { ShopHeroes(); return true; }, [this] { return Shown(heroShopPanel); }});
+        if (!Shown(dailyBonusPanel)) {
             Show(mVisual, true);
             PrepareHeroOffer();
         }
     } else {
         Show(mVisual, true);
+        if (afterHeroTry) ShopHeroes();
     }
     if (centerer) centerer->onCenter.Add([this](GameObject* go) { OnCenterItem(go); }, this);
 
-    GameConfig* cfg = GameConfig::instance();
     if (cfg && cfg->fromGameplay) {
         if (auto* m = gameplay::GameMusicPlayer::instance.get()) m->NextClip();
         cfg->fromGameplay = false;
@@ -89,7 +99,6 @@ void MenuUI::Start() {
             }
             case data::GAME_MODE::TRYFREE:
                 if (cfg->TryFreeHero == -1) SelectLevels();
-                else ShopHeroes();
                 break;
             case data::GAME_MODE::ENDLESS: break;
         }
@@ -97,6 +106,7 @@ void MenuUI::Start() {
 }
 
 void MenuUI::Update() {
+    popups.Pump();
     // Escape, or pad B (the focus system's back).
     if (UIFocus::BackPressed()) Back();
 }
@@ -286,8 +296,10 @@ void MenuUI::MoreGames() {
 }
 
 void MenuUI::ShopBooster() {
-    if (showShopAll) showShopAll();
-    else ShopHeroes();
+    ShopAllUI* shop = BuildShopOverlay();
+    if (!shop) return;
+    shop->ShowShopAll();
+    shop->ShowBoosterShop();
 }
 
 void MenuUI::ShopHeroes() {
@@ -480,17 +492,37 @@ void MenuUI::HideDailyPanel() {
 }
 
 void MenuUI::PrepareHeroOffer() {
-    if (auto* sale = SaleOffUI::instance.get()) sale->ShowPanel(false);
+    QueueSaleOffer(false);
     if (auto* shop = ShopHeroesUI::instance.get()) shop->InitShow();
+}
+
+void MenuUI::QueueDaily() {
+    popups.Push({"dailyReward", [this] { return CheckDaily(); }, [this] { return Shown(dailyBonusPanel); }});
+}
+
+void MenuUI::QueueSaleOffer(bool force) {
+    popups.Push({"saleOff",
+                 [force] {
+                     SaleOffUI* sale = SaleOffUI::instance.get();
+                     if (!sale) return false;
+                     sale->ShowPanel(force);
+                     return true;
+                 },
+                 [] {
+                     SaleOffUI* sale = SaleOffUI::instance.get();
+                     return sale && Shown(sale->panel);
+                 }});
 }
 
 // --- back and state ---------------------------------------------------------------------
 
 void MenuUI::Back() {
     if (Shown(quitPanel)) return CancelQuit();
+    if (auto* shop = ShopAllUI::instance(); shop && shop->isOpen()) return shop->HideShopAll();
     if (auto* sale = SaleOffUI::instance.get(); sale && Shown(sale->panel)) return sale->Later();
     if (Shown(heroShopPanel)) return HideHeroShop();
     if (auto* spin = LuckySpinUI::instance.get(); spin && Shown(spin->popupPanel)) return spin->HidePopup();
+    if (auto* spin = LuckySpinUI::instance.get(); spin && Shown(spin->prizePanel)) return spin->HidePrize();
     if (auto* spin = LuckySpinUI::instance.get(); spin && Shown(spin->panel)) {
         if (!spin->spinning) spin->HideLuckySpin();
         return;
@@ -522,9 +554,12 @@ std::vector<std::string> MenuUI::OpenPanels() const {
     if (auto* spin = LuckySpinUI::instance.get()) {
         add(spin->panel, "luckySpin");
         add(spin->popupPanel, "spinPopup");
+        add(spin->prizePanel, "spinPrize");
     }
     add(heroShopPanel, "heroShop");
     if (auto* sale = SaleOffUI::instance.get()) add(sale->panel, "saleOff");
+    if (auto* shop = ShopAllUI::instance(); shop && shop->isOpen())
+        out.push_back(std::string("shop:") + shop->page());
     add(quitPanel, "quit");
     return out;
 }

@@ -9,6 +9,7 @@
 #include "data/GameMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "screens/MenuPopupQueue.h"
 
 namespace engine {
 class GameObject;
@@ -30,9 +31,6 @@ class WorldItem;
 class MenuUI : public engine::Component {
 public:
     static inline engine::Ref<MenuUI> instance;
-    // Opens the booster page of the shop container; the container's owner sets it. Unset, the
-    // shop button opens the hero shop.
-    static inline std::function<void()> showShopAll;
     // How scene changes fade (seconds for out + in).
     static constexpr float kFadeSeconds = 1.0f;
 
@@ -107,6 +105,10 @@ public:
     void HideDailyPanel();
     // The hero offer popup and the hero page refresh, once the menu is free.
     void PrepareHeroOffer();
+    // Queues the daily reward check, or the sale offer (forced: even within its interval).
+    void QueueDaily();
+    void QueueSaleOffer(bool force);
+    MenuPopupQueue popups;
 
     // Escape: closes the top panel, or asks to quit on the main panel.
     void Back();

@@ -5,6 +5,7 @@
 #include "engine/ui/UIPanel.h"
 #include "fighters/StickmanMovement.h"
 #include "gameplay/GameplayController.h"
+#include "screens/MenuUI.h"
 
 namespace screens {
 using namespace engine;
@@ -96,6 +97,12 @@ void ShopAllUI::ShowBoosterShop() {
 }
 
 void ShopAllUI::ShowHeroShop() {
+    // The menu keeps its heroes on a panel of its own.
+    if (MenuUI* menu = MenuUI::instance.get()) {
+        HideShopAll();
+        menu->ShopHeroes();
+        return;
+    }
     if (centerShop && heroTF) {
         centerShop->SetEnabled(true);
         centerShop->CenterOn(heroTF.get());

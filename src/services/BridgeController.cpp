@@ -121,6 +121,21 @@ void BridgeController::Moregames() {
     if (CommunityController* c = CommunityController::instance()) c->OpenMoreGames();
 }
 
+bool BridgeController::HasRatePage() {
+    RateController* r = RateController::instance();
+    return !(r && !r->urlRate.empty() ? r->urlRate : ServiceSettings::Shared().urlRate).empty();
+}
+
+bool BridgeController::HasMoreGamesPage() {
+    CommunityController* c = CommunityController::instance();
+    return !(c && !c->urlMoregames.empty() ? c->urlMoregames : ServiceSettings::Shared().urlMoregames).empty();
+}
+
+bool BridgeController::HasCommunityPage() {
+    CommunityController* c = CommunityController::instance();
+    return !(c && !c->urlCommunity.empty() ? c->urlCommunity : ServiceSettings::Shared().urlCommunity).empty();
+}
+
 void BridgeController::OpenCommunity() {
     if (CommunityController* c = CommunityController::instance()) c->OpenCommunityPage();
 }

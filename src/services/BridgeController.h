@@ -53,6 +53,10 @@ public:
     void RateGame(std::function<void()> onRateRewarded = {});
     void Moregames();
     void OpenCommunity();
+    // Whether a page is set for each link; a button without one has nothing to open.
+    static bool HasRatePage();
+    static bool HasMoreGamesPage();
+    static bool HasCommunityPage();
 
     AnalyticsSink& sink() { return sink_; }
 
