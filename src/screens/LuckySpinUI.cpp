@@ -58,7 +58,8 @@ LuckySpinUI* LuckySpinUI::Build(Transform* parent) {
     ui->panel = p;
     Transform* t = p->transform();
     mw::Frame(t, "Frame", {0, -10}, {1180, 640}, 1);
-    mw::Caption(t, "Title", "lbspinpopuptitle", {0, 270}, {600, 60}, 46, Color::FromBytes(255, 214, 90));
+    // Right of the wheel's pointer, left of the coin counter.
+    mw::Caption(t, "Title", "lbspinpopuptitle", {60, 270}, {520, 60}, 46, Color::FromBytes(255, 214, 90));
     // The wheel: slices in wheel order clockwise from the top, each slot's marker on its slice.
     GameObject* w = mw::Node(t, "Wheel", {-250, -30});
     mw::Sprite(w->transform(), "Face", "spin wheel", {0, 0}, {460, 460}, 2);
@@ -73,7 +74,7 @@ LuckySpinUI* LuckySpinUI::Build(Transform* parent) {
         light->color = Color(1, 1, 0.6f, 0.45f);
         light->gameObject()->SetActive(false);
         mw::Sprite(m->transform(), "Icon", SlotSprite(ui->slots[k].sType), {0, 20}, {56, 56}, 4);
-        mw::Label(m->transform(), "Amount", "[b]" + std::to_string(ui->slots[k].num), {0, -30}, {90, 36}, 28,
+        mw::Label(m->transform(), "Amount", "[b]" + std::to_string(ui->slots[k].num), {0, -36}, {90, 36}, 28,
                   Color::white(), 5)
             ->outlineColor = Color(0, 0, 0, 0.8f);
         ui->slots[k].transfrom = m->transform();

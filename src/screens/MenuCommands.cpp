@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutCheck.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPath.h"
 #include "engine/ui/UISpace.h"
@@ -99,59 +100,6 @@ json DumpMenu() {
     return out;
 }
 
-// Widgets wholly or partly off the design screen, and labels whose text does not fit.
-std::vector<std::string> LayoutProblems() {
-    std::vector<std::string> problems;
-    UISystem* ui = UISystem::instance();
-    if (!ui) return {"no UI"};
-    Renderer* r = Renderer::instance();
-    float pixelScale = r ? r->design().scale : 1.0f;
-    for (const UIWidgetInfo& info : ui->VisibleWidgets()) {
-        if (info.alpha < 0.001f || info.clippedOut) continue;
-        std::string path = UIPath::Of(info.widget->gameObject());
-        Vector2 lo = UISpace::ToDesign({info.uiBounds.x, info.uiBounds.y});
-        Vector2 hi = UISpace::ToDesign({info.uiBounds.x + info.uiBounds.w, info.uiBounds.y + info.uiBounds.h});
-        float minX = std::min(lo.x, hi.x), maxX = std::max(lo.x, hi.x);
-        float minY = std::min(lo.y, hi.y), maxY = std::max(lo.y, hi.y);
-        const float slack = 1;
-        // What a clipping panel (a scroll view) cuts off is meant to be cut off.
-        UIPanel* clip = nullptr;
-        for (Transform* p = info.widget->transform(); p && !clip; p = p->parent())
-            if (auto* panel = p->gameObject()->GetComponent<UIPanel>(); panel && panel->clipped()) clip = panel;
-        if (!clip && (minX < -slack || minY < -slack || maxX > 1280 + slack || maxY > 720 + slack))
-            problems.push_back("off screen: " + path);
-        auto* l = dynamic_cast<UILabel*>(info.widget);
-        if (!l || l->text.empty() || l->overflow != UILabelOverflow::ShrinkContent) continue;
-        float size = l->drawnFontSize();
-        TextStyle style;
-        style.fontSize = size;
-        style.bold = l->bold;
-        style.markup = l->markup;
-        style.lineSpacing = l->lineSpacing;
-        style.wrapWidth = std::max(1.0f, l->width);
-        Vector2 measured = TextLayout::Measure(l->text, style, pixelScale);
-        // A single word wider than the box cannot wrap; too many lines cannot fit; a font shrunk
-        // under half its size is no longer readable.
-        TextStyle oneLine = style;
-        oneLine.wrapWidth = 0;
-        bool wordTooWide = false;
-        std::string plain = l->processedText();
-        size_t start = 0;
-        while (start < plain.size()) {
-            size_t end = plain.find_first_of(" \n", start);
-            if (end == std::string::npos) end = plain.size();
-            if (end > start) {
-                TextStyle w = oneLine;
-                w.markup = false;
-                if (TextLayout::Measure(plain.substr(start, end - start), w, pixelScale).x > l->width + 1) wordTooWide = true;
-            }
-            start = end + 1;
-        }
-        if (measured.y > l->height + 1 || wordTooWide || size < l->fontSize * 0.5f)
-            problems.push_back("overflow: " + path + " \"" + plain + "\"");
-    }
-    return problems;
-}
 }  // namespace
 
 void RegisterMenuCommands() {
@@ -162,10 +110,16 @@ void RegisterMenuCommands() {
         SaveNotice* n = SaveNotice::Current();
         return json{{"text", n ? n->text() : ""}, {"shown", n != nullptr && !n->text().empty()}};
     });
-    c.Register("uicheck", "uicheck", "list widgets off the 1280x720 screen and labels overflowing their boxes",
+    c.Register("uicheck", "uicheck [MARGIN]",
+               "list layout faults: widgets off the screen, labels overflowing their boxes, text running into "
+               "other widgets or over a modal panel it is not part of, text within MARGIN (default 12) of the edge",
                [](const CommandArgs& a) {
-                   a.Expect(0, 0, "uicheck");
-                   std::vector<std::string> problems = LayoutProblems();
+                   a.Expect(0, 1, "uicheck [MARGIN]");
+                   UISystem* ui = UISystem::instance();
+                   if (!ui) a.Fail("no UI in this run");
+                   UILayoutCheckOptions options;
+                   if (a.has(0)) options.safeMargin = a.Float(0, "MARGIN");
+                   std::vector<std::string> problems = CheckUILayout(*ui, options);
                    for (const auto& p : problems) Console::instance().Print("uicheck: " + p);
                    Console::instance().Print("uicheck: " + std::to_string(problems.size()) + " problems");
                    return CommandResult::Ok();

@@ -5,6 +5,7 @@
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "screens/CoinShowUI.h"
 #include "screens/DailyMissionPanel.h"
@@ -44,16 +45,19 @@ GameObject* Badge(Transform* parent) {
 }
 }  // namespace
 
-void BuildMenuCoinBar(Transform* root) {
-    GameObject* bar = mw::PanelRoot(root, "CoinBar", 90, 0);
+void BuildMenuCoinBar(Transform*) {
+    // Its own root above the menu's panels: the balance stays in sight while a panel is open.
+    GameObject* bar = GameObject::Create("CoinBar");
+    bar->AddComponent<UIRoot>()->sortingOrder = 1;
     GameObject* holder = mw::Node(bar->transform(), "Coins");
     auto* anchor = holder->AddComponent<UIAnchor>();
     anchor->side = UIPivot::TopRight;
-    anchor->pixelOffset = {-150, -44};
-    mw::Frame(holder->transform(), "Back", {0, 0}, {250, 62}, 1, "panel dark");
-    UISprite* icon = mw::Sprite(holder->transform(), "Icon", "coin", {-92, 0}, {50, 50}, 3);
+    // A slim strip in the top margin, clear of the open panels' frames below it.
+    anchor->pixelOffset = {-150, -34};
+    mw::Frame(holder->transform(), "Back", {0, 0}, {250, 44}, 1, "panel dark");
+    UISprite* icon = mw::Sprite(holder->transform(), "Icon", "coin", {-98, 0}, {40, 40}, 3);
     auto* coins = holder->AddComponent<CoinShowUI>();
-    coins->lbCoin = mw::Label(holder->transform(), "Amount", "", {22, 0}, {170, 46}, 32, kGold, 4);
+    coins->lbCoin = mw::Label(holder->transform(), "Amount", "", {22, 0}, {170, 40}, 28, kGold, 4);
     // A refused purchase shakes the coin: a swing that dies out.
     auto* shake = icon->gameObject()->AddComponent<TweenRotation>();
     shake->from = 25;
@@ -79,7 +83,7 @@ void BuildMenuMainPanel(Transform* root, MenuUI* ui) {
     ui->bestEndless = mw::Label(t, "BestEndless", "", {-390, -184}, {380, 34}, 24, kPale);
 
     // The row of shops and extras along the bottom.
-    float y = -260;
+    float y = -248;
     IconButton(t, "ButtonHeroes", "santa", {-520, y}, "shopheroes", [ui] { ui->ShopHeroes(); });
     IconButton(t, "ButtonBoosters", "heal", {-380, y}, "shopbooster", [ui] { ui->ShopBooster(); });
     GameObject* spin = IconButton(t, "ButtonLuckySpin", "spin wheel", {-240, y}, "lbspinpopuptitle", [] {

@@ -48,8 +48,9 @@ SaleOffUI* SaleOffUI::Build(Transform* parent) {
     }
     ui->figureGroup = figs->transform();
     ui->sprIcon = mw::Sprite(t, "Icon", "defaultchar", {60, 150}, {56, 56}, 3);
-    ui->lbName = mw::Label(t, "Name", "", {240, 150}, {300, 50}, 34, Color::white());
-    ui->sprWeapon = mw::Sprite(t, "Weapon", "weapon", {380, 150}, {64, 64}, 3);
+    // The name shrinks before it reaches the weapon icon.
+    ui->lbName = mw::Label(t, "Name", "", {210, 150}, {240, 50}, 34, Color::white());
+    ui->sprWeapon = mw::Sprite(t, "Weapon", "weapon", {385, 150}, {64, 64}, 3);
     auto stat = [&](const char* name, float y, Ref<UILabel>& title, Ref<UISprite>& bar, Ref<UILabel>& amount, Color c) {
         title = mw::Label(t, std::string(name) + "Title", "", {90, y + 34}, {220, 36}, 26, Color::FromBytes(255, 214, 90));
         mw::Sprite(t, std::string(name) + "Back", "bar bg", {180, y}, {300, 24}, 3);
