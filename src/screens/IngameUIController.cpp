@@ -31,6 +31,7 @@ using gameplay::GAMEPLAY_STATE;
 using gameplay::GameplayController;
 
 namespace {
+const Color kMetMission = Color::FromBytes(255, 214, 90);
 constexpr int kTipCount = 12;
 constexpr int kRateEvery = 5;
 constexpr float kSleepingSeconds = 2;
@@ -246,15 +247,16 @@ void IngameUIController::ShowMission(UILabel* m1, UILabel* m2, UILabel* m3, bool
         UILabel* l = labels[i];
         if (!l) continue;
         std::string text = map && i < static_cast<int>(map->missions.size()) ? map->missions[i].mapString : "";
-        bool struck = done[i] && win;
-        l->text = struck ? "[s]" + text + "[/s]" : text;
-        l->color = struck ? Color::black() : Color::white();
-        l->outlineColor = struck ? kit::kDarkTextOutline : kit::kLabelOutline;
+        // A met mission reads as met: gold, with its star and tick; a strike would read as failed.
+        bool met = done[i] && win;
+        l->text = text;
+        l->color = met ? kMetMission : Color::white();
+        l->outlineColor = kit::kLabelOutline;
         Transform* t = l->transform();
         if (t->childCount() > 0)
             if (auto* star = t->GetChild(0)->gameObject()->GetComponent<UISprite>())
-                star->spriteName = struck ? "star" : "star 2";
-        if (t->childCount() > 1) t->GetChild(1)->gameObject()->SetActive(struck);
+                star->spriteName = met ? "star" : "star 2";
+        if (t->childCount() > 1) t->GetChild(1)->gameObject()->SetActive(met);
     }
     auto* config = Config();
     auto* gd = Data();

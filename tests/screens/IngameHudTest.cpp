@@ -63,8 +63,10 @@ TEST_F(IngameHudTest, PanelsFollowTheStatesAndPauseStopsTime) {
     Frames(2);
     EXPECT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
     EXPECT_TRUE(Shown(hud()->postgame));
-    // A won level with its missions met: struck through, gold stars, next level offered.
-    EXPECT_EQ(hud()->postmission1->text.rfind("[s]", 0), 0u);
+    // A won level with its missions met: shown as met (gold, not struck through), gold stars,
+    // next level offered.
+    EXPECT_EQ(hud()->postmission1->text.find("[s]"), std::string::npos);
+    EXPECT_TRUE(hud()->postmission1->transform()->GetChild(1)->gameObject()->activeSelf());
     EXPECT_EQ(hud()->postmission1->transform()->GetChild(0)->gameObject()->GetComponent<UISprite>()->spriteName, "star");
     EXPECT_TRUE(Shown(hud()->buttonNextLevel));
     EXPECT_FALSE(Shown(hud()->buttonUpgrade));
