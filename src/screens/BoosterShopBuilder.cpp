@@ -30,7 +30,7 @@ BoosterItem* AddItem(Transform* page, int id, float x, ShopBoosterUI* ui) {
     mark->color = Color::FromBytes(255, 200, 40);
     mark->gameObject()->SetActive(false);
     Sprite(frame->transform(), "Icon", icons[id], {0, 45}, {104, 104}, 3);
-    UILabel* count = Label(frame->transform(), "Count", "x0", {60, -12}, {80, 34}, 28, Color::FromBytes(60, 50, 40), 5);
+    UILabel* count = Label(frame->transform(), "Count", "x0", {62, -24}, {80, 34}, 28, Color::FromBytes(60, 50, 40), 5);
     count->outlineWidth = 0;
     UIButton* buy = Button(frame->transform(), "ButtonBuy", "button green", {0, -88}, {170, 58},
                            [item = Ref<BoosterItem>(item)] {

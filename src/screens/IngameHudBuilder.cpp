@@ -98,12 +98,12 @@ void BuildPlayingHud(IngameHudParts& p) {
     hud->sprSkill->type = UISpriteType::Filled;
     hud->skillBar = skill;
     skill->SetActive(false);
-    UILabel* name = p.Caption(mine->transform(), "LabelPlayer", "player", false, {96, -35}, {170, 20}, 20, kPale);
+    UILabel* name = p.Caption(mine->transform(), "LabelPlayer", "player", false, {96, -49}, {170, 20}, 20, kPale);
     hud->namePlayer = name->transform();
 
     GameObject* theirs = Anchored("EnemyBars", pt, UIPivot::TopRight, {-20, -10});
     hud->sprHealthEnemy = HealthBar(theirs->transform(), "HealthEnemy", "bar red", -1);
-    p.Caption(theirs->transform(), "LabelEnemy", "enemy", false, {-96, -35}, {170, 20}, 20, kPale);
+    p.Caption(theirs->transform(), "LabelEnemy", "enemy", false, {-96, -49}, {170, 20}, 20, kPale);
 
     // Clock and kill counter, top centre under the ad banner's strip.
     GameObject* time = Anchored("TimeGroup", pt, UIPivot::Top, {0, -82});
@@ -183,15 +183,17 @@ void BuildBoosterGroup(IngameHudParts& p, input::InputController* controls) {
     GameObject* slide = Node("BoosterSlide", edge->transform(), {-120, 0});
     auto* tween = slide->AddComponent<TweenPosition>();
     tween->from = {-120, 0, 0};
-    tween->to = {70, 0, 0};
+    tween->to = {110, 0, 0};
     tween->duration = 0.25f;
     tween->method = Ease::EaseOut;
     tween->SetEnabled(false);
     hud->boosterTween = tween;
     GameObject* gridGo = Node("GridBooster", slide->transform(), {0, 130});
     auto* grid = gridGo->AddComponent<UIGrid>();
-    grid->arrangement = UIGridArrangement::Vertical;
-    grid->cellWidth = 100;
+    // Two by two: a column of four would reach down into the movement stick.
+    grid->arrangement = UIGridArrangement::Horizontal;
+    grid->maxPerLine = 2;
+    grid->cellWidth = 96;
     grid->cellHeight = 96;
     grid->pivot = UIPivot::Top;
     hud->gridBooster = grid;
@@ -213,7 +215,8 @@ void BuildBoosterGroup(IngameHudParts& p, input::InputController* controls) {
             else if (i == 2) ref->Kill();
             else ref->WeaponPickup();
         }, 2);
-        Sprite(b->transform(), "Icon", icons[i], {0, 6}, {62, 62}, 3);
+        // Smaller and higher than the button's middle: the count sits under it, clear of it.
+        Sprite(b->transform(), "Icon", icons[i], {0, 12}, {54, 54}, 3);
         GameObject* have = Node("Have", b->transform());
         *counts[i] = Label(have->transform(), "Count", "[b]x0", {22, -30}, {54, 26}, 22, Color::white(), 5);
         GameObject* none = Node("Price", b->transform());
@@ -223,7 +226,8 @@ void BuildBoosterGroup(IngameHudParts& p, input::InputController* controls) {
         *het[i] = none;
         none->SetActive(false);
     }
-    p.HudButton(slide->transform(), "ButtonShop", "plus", "", {0, -290}, {60, 60},
+    // Beside the booster toggle: under the grid it sat on the movement stick.
+    p.HudButton(slide->transform(), "ButtonShop", "plus", "", {-10, 220}, {60, 60},
                 [](IngameUIController& h) { h.OpenBoosterShop(); });
     slide->SetActive(false);
     if (p.gc) p.gc->groupItem = group;
@@ -272,7 +276,8 @@ IngameUIController* BuildIngameHud(GameplayController* gc) {
     pulse->duration = 0.3f;
     pulse->method = Ease::BackOut;
     count->gameObject()->SetActive(false);
-    UILabel* banner = Label(texts->transform(), "LabelWinOrLoose", "", {0, 240}, {900, 70}, 56, Color::white(), 2);
+    // Under the clock, which sits at the top centre.
+    UILabel* banner = Label(texts->transform(), "LabelWinOrLoose", "", {0, 180}, {900, 70}, 56, Color::white(), 2);
 
     if (tutorial) {
         // The tutorial shows the sticks and the pad stage by stage.

@@ -138,6 +138,8 @@ void BuildPostgamePanel(IngameHudParts& p) {
     GameObject* panel = p.PanelRoot("Postgame", 10);
     hud->postgame = panel;
     Transform* f = Frame(panel, {940, 600});
+    // The run's verdict as the panel's own title, so the rate dialog over it covers it too.
+    hud->lbResult = Label(f, "LabelResult", "", {0, 240}, {860, 70}, 56, Color::white(), 3);
 
     GameObject* normal = Node("NormalPost", f);
     hud->normalPostGame = normal;

@@ -144,7 +144,9 @@ void IngameUIController::OnStateChange(GAMEPLAY_STATE s) {
     Show(pause, s == GAMEPLAY_STATE::PAUSE);
     Show(postgame, s == GAMEPLAY_STATE::POSTGAME);
     Show(dropGroup, s == GAMEPLAY_STATE::PLAYING);
-    Show(bannerGroup, s != GAMEPLAY_STATE::PAUSE);
+    // After the run the verdict moves onto the result panel; the banner would float over it.
+    Show(bannerGroup, s != GAMEPLAY_STATE::PAUSE && s != GAMEPLAY_STATE::POSTGAME);
+    if (s == GAMEPLAY_STATE::POSTGAME && lbResult && gc && gc->lbWinOrLoose) lbResult->text = gc->lbWinOrLoose->text;
     const data::MapData* map = gc && gc->mapController ? &gc->mapController->data : nullptr;
 
     if (s == GAMEPLAY_STATE::PREGAME) {
@@ -321,7 +323,7 @@ void IngameUIController::ShowSpecialSKill(float percent) {
 
 void IngameUIController::ShowSkillOrNot(bool flag) {
     Show(skillBar, flag);
-    if (namePlayer) namePlayer->localPosition = {96, flag ? -50.0f : -35.0f, 0};
+    if (namePlayer) namePlayer->localPosition = {96, flag ? -59.0f : -49.0f, 0};
 }
 
 void IngameUIController::SetBoosters(int heal, int shield, int buff, int weapon) {

@@ -63,6 +63,7 @@ public:
     Sprite sprHealth, sprHealthEnemy, sprSkill;
     GO skillBar;
     engine::Ref<engine::Transform> namePlayer;
+    engine::Ref<engine::UILabel> lbResult;  // the post-game title: the banner's verdict
     GO worldGroup, heroGroup;
     Label lbHealthtitle, lbDamagetitle;
     Sprite sprHealthBar, sprDamage, sprWeapon;

@@ -41,7 +41,13 @@ void PanelContinueEndless::ShowPanel(fighters::Stickman* fighter) {
     openTime = Time::time();
     s = fighter;
     FreezeRoster(true);
-    if (auto* gc = GameplayController::instance.get()) gc->CancelInvoke("CountGameTime");
+    if (auto* gc = GameplayController::instance.get()) {
+        gc->CancelInvoke("CountGameTime");
+        // A countdown under way stops with the clock, its number off the panel; the respawn
+        // counts down afresh.
+        gc->CancelInvoke("Count");
+        if (gc->lbTimeCount) gc->lbTimeCount->gameObject()->SetActive(false);
+    }
     if (lbTime) lbTime->text = "00:" + std::to_string(static_cast<int>(totalTime));
 }
 

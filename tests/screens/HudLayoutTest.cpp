@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutCheck.h"
 #include "engine/ui/UISpace.h"
 #include "screens/HudFixture.h"
 #include "screens/PanelContinueEndless.h"
@@ -54,6 +55,7 @@ protected:
             EXPECT_LE(size.y, label->height + 0.5f) << screen << ": " << path << " \"" << label->text << "\" too tall";
         }
         EXPECT_GT(seen, 5) << screen;
+        for (const std::string& problem : CheckUILayout(*ui_)) ADD_FAILURE() << screen << ": " << problem;
     }
 };
 
@@ -128,6 +130,39 @@ TEST_P(HudLayoutTest, LargerCaptionsStillFitInPlay) {
     ASSERT_NE(name, nullptr);
     Frames(1);
     EXPECT_GT(name->drawnFontSize(), 20) << "the name under the bar is drawn at 20 or less without the option";
+}
+
+TEST_P(HudLayoutTest, LostResultFitsTheWindow) {
+    auto [window, language] = GetParam();
+    Window(window.w, window.h);
+    store().SetInt("Language", language);
+    data::GameData::UnloadLanguagePack();
+    gameplay::GameplayController* gc = StartLevel();
+    ASSERT_TRUE(gc && hud());
+    Play(gc);
+    Kill(gc->controlStickman.get());
+    RunFor(5.0f);
+    ASSERT_EQ(gc->State(), gameplay::GAMEPLAY_STATE::POSTGAME);
+    Check("result, lost");
+}
+
+TEST_P(HudLayoutTest, EndlessResultFitsTheWindow) {
+    auto [window, language] = GetParam();
+    Window(window.w, window.h);
+    store().SetInt("Language", language);
+    data::GameData::UnloadLanguagePack();
+    nlohmann::json endless = nlohmann::json::array({nlohmann::json::array({hudtest::Level({hudtest::Bot(true, 0)},
+                                                                                          {hudtest::Mission(0, 0)})})});
+    gameplay::GameplayController* gc = Start(endless, -1, -1, data::GAME_MODE::ENDLESS);
+    ASSERT_TRUE(gc && hud());
+    Play(gc);
+    Kill(gc->controlStickman.get());
+    Frames(1);
+    ASSERT_TRUE(gc->pcontinue && gc->pcontinue->panel->activeSelf());
+    gc->pcontinue->ForceHide();
+    RunFor(5.0f);
+    ASSERT_EQ(gc->State(), gameplay::GAMEPLAY_STATE::POSTGAME);
+    Check("endless result");
 }
 
 std::string WindowAndLanguageName(const ::testing::TestParamInfo<std::tuple<WindowSize, int>>& info) {

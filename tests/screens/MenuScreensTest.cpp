@@ -37,7 +37,8 @@ TEST(MenuScreensTest, LoadingScreenReachesTheMenuWithTheDemoFightBehind) {
     EXPECT_EQ(dumps[1]["fighters"][0]["allyFlag"].get<int>() + dumps[1]["fighters"][1]["allyFlag"].get<int>(), 1);
 }
 
-// Every panel in every language: nothing off the screen, no label overflowing its box.
+// Every panel in every language: nothing off the screen, no label overflowing its box or running
+// into other widgets, no stray text over a modal panel, no text at the screen's edge.
 TEST(MenuScreensTest, EveryPanelFitsTheScreenInEveryLanguage) {
     const char* panels =
         "frames 12; uicheck; press ButtonLater; press ButtonSelectLevels; wait 0.5; uicheck; press ButtonSelectWorld; wait 0.3; uicheck; "
@@ -45,11 +46,13 @@ TEST(MenuScreensTest, EveryPanelFitsTheScreenInEveryLanguage) {
         "press ButtonKeys; frames 2; uicheck; press ButtonCloseKeys; press ButtonDisplay; frames 2; uicheck; "
         "press ButtonCloseDisplay; press ButtonCloseOptions; frames 2; "
         "press ButtonHeroes; frames 3; uicheck; kv set HeroUnlocks 0:0:0 text; press ButtonHero0; frames 2; uicheck; "
-        "press HeroShopPanel/ButtonBack; press ButtonLuckySpin; frames 2; uicheck; press LuckySpinPanel/ButtonBack; "
+        "press HeroShopPanel/ButtonBack; press ButtonLuckySpin; frames 2; uicheck; press ButtonSpinCoin; wait 10; "
+        "uicheck; press ButtonClosePrize; press LuckySpinPanel/ButtonBack; press ButtonBoosters; frames 2; uicheck; "
+        "key escape tap; frames 2; "
         "menu goal 0 12; press ButtonDailyMissions; frames 2; uicheck; press DailyMissionPanel/ButtonBack; "
         "menu offer; frames 2; uicheck; press ButtonLater; kv set DailyBonus 1:1:2020:3 text; menu daily; frames 2; "
         "uicheck; press ButtonCollect; wait 1.2; key escape tap; frames 2; uicheck";
-    const int kChecks = 13;
+    const int kChecks = 15;
     for (int lang = 0; lang < 3; ++lang) {
         MenuRun game;
         game.Setup(std::string(kPlayer) + "; kv set Language " + std::to_string(lang) + " int");

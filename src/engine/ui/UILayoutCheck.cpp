@@ -146,7 +146,8 @@ std::vector<std::string> CheckUILayout(UISystem& ui, const UILayoutCheckOptions&
     for (const UIWidgetInfo& info : ui.VisibleWidgets()) {
         if (info.alpha < 0.05f || info.clippedOut) continue;
         Item it{info.widget, dynamic_cast<UILabel*>(info.widget), info.uiBounds, {}, UIPath::Of(info.widget->gameObject())};
-        if (it.label && it.label->text.empty()) it.label = nullptr;
+        // An empty label draws nothing.
+        if (it.label && it.label->text.empty()) continue;
         it.clipped = InClippingPanel(info.widget);
         it.turned = Turned(info.widget->transform());
         // A modal dim: covers the window and takes its presses.
@@ -173,7 +174,9 @@ std::vector<std::string> CheckUILayout(UISystem& ui, const UILayoutCheckOptions&
 
     for (size_t i = 0; i < items.size(); ++i) {
         Item& a = items[i];
-        bool fullBleed = Inside(area, a.box, slack);
+        // Spanning the window's whole width or height, it bleeds past the edges on purpose.
+        bool fullBleed = (a.box.x <= area.x + slack && a.box.x + a.box.w >= area.x + area.w - slack) ||
+                         (a.box.y <= area.y + slack && a.box.y + a.box.h >= area.y + area.h - slack);
         if (!a.clipped && !fullBleed && !Inside(a.box, area, slack)) problems.push_back("off screen: " + a.path);
         if (!a.label) continue;
         std::string quoted = " \"" + a.label->processedText() + "\"";
