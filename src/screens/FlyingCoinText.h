@@ -17,8 +17,12 @@ public:
     static constexpr float kRise = 90;
     static constexpr float kSeconds = 1.1f;
 
-    // Makes one text at a widget-space position under parent and starts it.
+    // Makes one text at a widget-space position under parent and starts it; a kill near the
+    // window's edge moves it inward, so the whole rise stays in sight.
     static FlyingCoinText* Spawn(engine::Transform* parent, engine::Vector2 at, int coin);
+    // Where a text asked for at `at` starts so that coin, number and rise fit in `area` (widget
+    // space) with a margin.
+    static engine::Vector2 KeepInside(engine::Vector2 at, const engine::Rect& area);
 
     void SetItem(int coin);
     void KillSelf();

@@ -8,6 +8,7 @@
 #include "fighters/Stickman.h"
 #include "fighters/StickmanMovement.h"
 #include "data/GameConfig.h"
+#include "engine/ui/UILayoutCheck.h"
 #include "screens/FlyingCoinText.h"
 #include "screens/HudFixture.h"
 #include "screens/IngameMultiLanguage.h"
@@ -145,6 +146,30 @@ TEST_F(IngameHudTest, FlyingCoinsRiseOverTheBotAndGoAway) {
     EXPECT_GT(texts->GetChild(0)->localPosition.y, startY);
     RunFor(1.0f);
     EXPECT_EQ(texts->childCount(), 0u);
+}
+
+TEST_F(IngameHudTest, FlyingCoinsNearTheWindowsEdgeStayInSight) {
+    gameplay::GameplayController* gc = StartLevel();
+    Play(gc);
+    Transform* texts = hud()->flyingTextParent.get();
+    ASSERT_TRUE(texts);
+    // Kills at each edge and corner of the window, and one in the middle that stays put.
+    const Vector2 at[] = {{-640, 0}, {640, 0}, {0, 360}, {0, -360}, {-700, 400}, {700, -400}, {0, 0}};
+    for (Vector2 p : at) screens::FlyingCoinText::Spawn(texts, p, 9999);
+    EXPECT_EQ(texts->GetChild(6)->localPosition.x, 0.0f);
+    RunFor(0.6f);  // most of the rise, not yet faded out
+    // Passing over the HUD on the way up is fine; leaving the window or running into its own
+    // coin is not.
+    int seen = 0;
+    for (const std::string& problem : CheckUILayout(*ui_)) {
+        size_t first = problem.find("FlyingText/"), second = problem.find("FlyingText/", first + 1);
+        bool overlap = problem.rfind("text overlaps", 0) == 0;
+        bool own = first != std::string::npos && (!overlap || second != std::string::npos);
+        if (!own) continue;
+        ++seen;
+        ADD_FAILURE() << problem;
+    }
+    EXPECT_EQ(seen, 0);
 }
 
 TEST_F(IngameHudTest, CaptionsFollowTheLanguage) {
