@@ -457,6 +457,11 @@ std::string GameData::GetText(const std::string& key) {
     return it->get<std::string>();
 }
 
+std::string GameData::TextOr(const std::string& key) {
+    std::string text = GetText(key);
+    return text.empty() ? key : text;
+}
+
 int GameData::StepLanguage(int step) {
     int count = static_cast<int>(LanguageList.size());
     if (count == 0) return Language();

@@ -165,6 +165,8 @@ public:
     static bool LoadNewLangPack(int langid);
     // The current pack's text for a key; empty when the pack lacks it.
     static std::string GetText(const std::string& key);
+    // The text for a key, or the key itself when the pack lacks it (a name shown as it is).
+    static std::string TextOr(const std::string& key);
     // Steps the language through LanguageList, wrapping at both ends, and returns the new number.
     int StepLanguage(int step);
     // For tests: forget the loaded pack.

@@ -438,7 +438,9 @@ void IngameUIController::RefreshControlLabel() {
     auto* config = Config();
     if (!lbControl || !gd || !config) return;
     int i = config->Control();
-    lbControl->text = i >= 0 && i < static_cast<int>(gd->ControlList.size()) ? gd->ControlList[static_cast<size_t>(i)] : "";
+    lbControl->text = i >= 0 && i < static_cast<int>(gd->ControlList.size())
+                          ? data::GameData::TextOr(gd->ControlList[static_cast<size_t>(i)])
+                          : "";
 }
 
 void IngameUIController::AfterControlChange() {

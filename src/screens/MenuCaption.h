@@ -16,8 +16,12 @@ public:
     std::string key;
     std::string prefix;
     std::string suffix;
+    // The key is a text whose "{name}" parts are language keys (a key mapping: "S,  {keydown}").
+    bool fillKeys = false;
 
     void Refresh();
+    // text with each "{name}" replaced by the language text of name.
+    static std::string FillKeys(const std::string& text);
     void Start() override { Refresh(); }
 
     // Every caption under root, inactive ones too.

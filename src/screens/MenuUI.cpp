@@ -359,7 +359,7 @@ void MenuUI::RefreshOptionLabels() {
         lbLanguage->text = "[b]" + gd->LanguageList[lang];
     int control = cfg->Control();
     if (lbControl && control >= 0 && control < static_cast<int>(gd->ControlList.size()))
-        lbControl->text = "[b]" + gd->ControlList[control];
+        lbControl->text = "[b]" + GameData::TextOr(gd->ControlList[control]);
 }
 
 void MenuUI::UpdateSound() {
