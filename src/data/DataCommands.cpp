@@ -135,6 +135,17 @@ void RegisterDataCommands() {
         Console::instance().Print(it->get<std::string>());
         return CommandResult::Ok();
     });
+    c.Register("language", "language N", "switch to language pack N (0 English, 1 Russian, 2 Vietnamese) as the options do",
+               [](const CommandArgs& a) {
+                   a.Expect(1, 1, "language N");
+                   int n = a.Int(0, "N");
+                   GameData* gd = GameData::instance();
+                   if (!gd) a.Fail("no GameData in the running scenes");
+                   if (n < 0 || n >= static_cast<int>(gd->LanguageList.size()))
+                       a.Fail("N must be 0 to " + std::to_string(gd->LanguageList.size() - 1));
+                   GameData::SetLanguage(n);
+                   return CommandResult::WaitFrames(1);
+               });
     c.Register("clock", "clock | clock set DD/MM/YYYY HH:MM:SS | clock device",
                "show or hold the calendar clock of the day rules", [](const CommandArgs& a) {
                    const std::string format = "dd/MM/yyyy HH:mm:ss";

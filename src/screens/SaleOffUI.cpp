@@ -26,9 +26,23 @@ using namespace engine;
 using data::GameData;
 namespace mw = menuwidgets;
 
-void SaleOffUI::Awake() { instance = this; }
+void SaleOffUI::Awake() {
+    instance = this;
+    if (auto* gd = GameData::instance()) languageToken_ = gd->OnChangeLanguage.Add([this](int) { SetTexts(); }, this);
+}
+
 void SaleOffUI::OnDestroy() {
+    if (auto* gd = GameData::instance()) gd->OnChangeLanguage.Remove(languageToken_);
     if (instance.get() == this) instance = nullptr;
+}
+
+void SaleOffUI::SetTexts() {
+    lbTitle->text = "[b]" + GameData::GetText("buyherotitle");
+    lbHealthtitle->text = "[b]" + GameData::GetText("healthlabel");
+    lbDamagetitle->text = "[b]" + GameData::GetText("damagelabel");
+    lbLater->text = "[b]" + GameData::GetText("later");
+    if (const HeroLook* look = showID >= 0 ? HeroDisplayTable::Find(showID) : nullptr)
+        lbName->text = "[b]" + GameData::GetText(look->nameKey);
 }
 
 SaleOffUI* SaleOffUI::Build(Transform* parent) {
@@ -84,10 +98,6 @@ void SaleOffUI::ShowPanel(bool forceShow) {
     if (auto* m = MenuUI::instance.get(); m && m->dailyBonusPanel && m->dailyBonusPanel->activeSelf()) return;
     float now = Time::time();
     if (!forceShow && lastTimeShow != 0 && now - lastTimeShow < kShowInterval) return;
-    lbTitle->text = "[b]" + GameData::GetText("buyherotitle");
-    lbHealthtitle->text = "[b]" + GameData::GetText("healthlabel");
-    lbDamagetitle->text = "[b]" + GameData::GetText("damagelabel");
-    lbLater->text = "[b]" + GameData::GetText("later");
     lastTimeShow = now == 0 ? 1 : now;
 
     std::vector<int> candidates;
@@ -100,6 +110,7 @@ void SaleOffUI::ShowPanel(bool forceShow) {
         if (auto* m = MenuUI::instance.get()) m->SetMenuLevel(m->MenuLevel() + 1);
     showID = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     selectingHero = gd->GetHeroData(showID);
+    SetTexts();
     if (!selectingHero) return;
     lbCoin->text = "[b]" + std::to_string(selectingHero->coinPrice);
     buttonVideo->SetActive(selectingHero->videoPrice != 0);

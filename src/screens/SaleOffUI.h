@@ -43,6 +43,9 @@ public:
     void Later();
     void ReEnable();
 
+    // The open popup's texts in the current language.
+    void SetTexts();
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -50,6 +53,7 @@ public:
 
 private:
     void Hide();
+    uint64_t languageToken_ = 0;
 };
 
 }  // namespace screens

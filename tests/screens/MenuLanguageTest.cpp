@@ -1,4 +1,5 @@
-// The menu's words in the player's language: the control schemes and key names of the options.
+// The menu's words in the player's language: the control schemes and key names of the options,
+// and the pop-ups that are open when the language changes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -47,4 +48,22 @@ TEST(MenuLanguageTest, ControlSchemesAndKeyNamesAreInThePlayersLanguage) {
                   "[b]" + pack["padleftstick"].get<std::string>() + ",  " + pack["paddpad"].get<std::string>());
         EXPECT_EQ(texts["MenuUI/KeysPanel/Gamepad2"], "[b]" + pack["padleftstickdown"].get<std::string>());
     }
+}
+
+TEST(MenuLanguageTest, PopupsOpenDuringALanguageChangeFollowIt) {
+    json russian = Pack(1);
+    MenuRun game;
+    game.Setup(std::string(kPlayer) + "kv set Language 0 int");
+    // The sale offer opens by itself; the keys page sits on top of the options.
+    auto run = game.Run("frames 12; language 1; frames 2; widgets; press ButtonLater; press ButtonOptions; frames 2; "
+                        "press ButtonKeys; frames 2; language 2; frames 2; language 1; frames 2; widgets");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto offer = Texts(run.out.substr(0, run.out.find("KeysPanel")));
+    EXPECT_EQ(offer["MenuUI/SaleOff/SaleOffPanel/Title"], "[b]" + russian["buyherotitle"].get<std::string>());
+    EXPECT_EQ(offer["MenuUI/SaleOff/SaleOffPanel/ButtonLater/Caption"], "[b]" + russian["later"].get<std::string>());
+    EXPECT_EQ(offer["MenuUI/SaleOff/SaleOffPanel/HealthTitle"], "[b]" + russian["healthlabel"].get<std::string>());
+    auto keys = Texts(run.out);
+    EXPECT_EQ(keys["MenuUI/KeysPanel/Title"], "[b]" + russian["keymapping"].get<std::string>());
+    EXPECT_EQ(keys["MenuUI/KeysPanel/Keyboard1"], "[b]W,  " + russian["keyspace"].get<std::string>() + ",  " +
+                                                      russian["keyup"].get<std::string>());
 }
