@@ -1,6 +1,7 @@
 #include "gameplay/CameraFollow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -38,13 +39,44 @@ CameraFollow::Framing CameraFollow::Frame(const std::vector<Vector3>& hips) {
     return f;
 }
 
+std::vector<Vector3> CameraFollow::FightHips() const {
+    const auto& roster = Roster();
+    fighters::Stickman* player = nullptr;
+    for (auto& s : roster)
+        if (s && s->hip && !s->isBot && s->isAlive()) player = s.get();
+    std::vector<Vector3> hips, all;
+    for (auto& s : roster) {
+        if (!s || !s->hip) continue;
+        Vector3 hip = s->hip->position();
+        all.push_back(hip);
+        if (!s->isAlive()) continue;
+        if (player && s.get() != player && std::fabs(hip.x - player->hip->position().x) > fightRadius) continue;
+        hips.push_back(hip);
+    }
+    // Nobody standing (the last blow of a run): keep framing where the bodies lie.
+    return hips.empty() ? all : hips;
+}
+
+CameraFollow::Framing CameraFollow::Fit(Framing f, const std::vector<Vector3>& hips, float aspect) const {
+    if (hips.empty()) return f;
+    aspect = std::max(aspect, 0.1f);
+    float minX = hips[0].x, maxX = hips[0].x, minY = hips[0].y, maxY = hips[0].y;
+    for (const Vector3& h : hips) {
+        minX = std::min(minX, h.x);
+        maxX = std::max(maxX, h.x);
+        minY = std::min(minY, h.y);
+        maxY = std::max(maxY, h.y);
+    }
+    float halfW = (maxX - minX) / 2 + viewMargin, halfH = (maxY - minY) / 2 + viewMargin;
+    f.size = std::max({f.size, halfW / aspect, halfH});
+    return f;
+}
+
 void CameraFollow::LateUpdate() {
     if (!allowFollow || !mainCam) return;
-    std::vector<Vector3> hips;
-    for (auto& s : Roster())
-        if (s && s->hip) hips.push_back(s->hip->position());
+    std::vector<Vector3> hips = FightHips();
     if (hips.empty()) return;
-    Framing f = Clamp(Frame(hips), mainCam->aspect());
+    Framing f = Clamp(Fit(Frame(hips), hips, mainCam->aspect()), mainCam->aspect());
     float smooth = CameraSmoothTime * Time::timeScale();
     float dt = Time::deltaTime();
     if (dt <= 0) return;
@@ -76,10 +108,11 @@ CameraFollow::Framing CameraFollow::Clamp(Framing f, float aspect) const {
     if (!hasBounds_) return f;
     aspect = std::max(aspect, 0.1f);
     float width = maxX_ - minX_, height = maxY_ - minY_;
-    f.size = std::min({f.size, height * 0.5f, width * 0.5f / aspect});
+    f.size = std::min(f.size, width * 0.5f / aspect);
     float halfW = f.size * aspect, halfH = f.size;
     f.position.x = std::clamp(f.position.x, minX_ + halfW, maxX_ - halfW);
-    f.position.y = std::clamp(f.position.y, minY_ + halfH, maxY_ - halfH);
+    // Taller than the arena: the floor edge stays at the bottom, the sky takes the rest.
+    f.position.y = halfH * 2 > height ? minY_ + halfH : std::clamp(f.position.y, minY_ + halfH, maxY_ - halfH);
     return f;
 }
 

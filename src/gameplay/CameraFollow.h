@@ -1,7 +1,8 @@
 #pragma once
-// Keeps every fighter in view: centres the camera on the box around their hips and widens or
-// narrows the view with it, smoothly. Follows the level controller's roster, or its own list in
-// scenes without one.
+// Keeps every fighter of the fight in view: centres the camera on the box around their hips and
+// widens or narrows the view with it, smoothly. The fight is the player and the living enemies
+// within fightRadius of it (a far, idle bot does not pull the view away). Follows the level
+// controller's roster, or its own list in scenes without one.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,10 @@ public:
     engine::Ref<engine::Camera> mainCam;
     float CameraSmoothTime = 0.1f;
     bool allowFollow = false;
+    // World units: every hip of the fight stays this far inside the view's edges (a body reaches
+    // about this far from its hip); enemies further than fightRadius from the player are left out.
+    float viewMargin = 6;
+    float fightRadius = 70;  // the width of a usual arena: in those, nobody is left out
     std::vector<engine::Ref<fighters::Stickman>> listPlayers;
 
     // Where the view wants to be for these hips: the centre and the orthographic size.
@@ -24,10 +29,15 @@ public:
         float size = 15;
     };
     static Framing Frame(const std::vector<engine::Vector3>& hips);
+    // The framing widened, for a view of this aspect, until every hip is viewMargin inside it.
+    Framing Fit(Framing f, const std::vector<engine::Vector3>& hips, float aspect) const;
+    // The hips the camera frames now: the fight's, or every fighter's without a player.
+    std::vector<engine::Vector3> FightHips() const;
 
     void ResetCamera();
-    // Keeps the view inside the arena: it never shows beyond these world bounds (it zooms in
-    // when the arena is smaller than the wanted view).
+    // Keeps the view inside the arena: it never shows beyond these world bounds sideways (it
+    // zooms in when the arena is narrower than the wanted view). A fight spread wider than a
+    // short arena's height allows rests the view on the floor and shows sky above the top bound.
     void SetBounds(float minX, float maxX, float minY, float maxY);
     void ClearBounds();
     bool HasBounds() const { return hasBounds_; }

@@ -1,5 +1,7 @@
 #include "gameplay/GameplayCommands.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "data/GameConfig.h"
@@ -10,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UILabel.h"
 #include "gameplay/AutoPlay.h"
+#include "gameplay/CameraFollow.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/LevelCheck.h"
 #include "gameplay/MapPrefab.h"
@@ -82,6 +85,19 @@ json DumpGameplay() {
     out["supply"] = {{"timesDrop", gc->timesDrop}, {"lastDropType", gc->lastDropType}};
     MapPrefab* layout = gc->currentLayout();
     out["layout"] = layout ? layout->prefabID : -1;
+    if (CameraFollow* cam = gc->camFollow.get(); cam && cam->mainCam) {
+        // The fighters framed, and how many of them the view leaves (partly) out.
+        std::vector<engine::Vector3> hips = cam->FightHips();
+        engine::Vector3 at = cam->transform()->position();
+        float halfH = cam->mainCam->orthographicSize, halfW = halfH * cam->mainCam->aspect();
+        int outside = 0;
+        for (const engine::Vector3& h : hips)
+            if (std::fabs(h.x - at.x) > halfW - cam->viewMargin + 0.05f || std::fabs(h.y - at.y) > halfH - cam->viewMargin + 0.05f)
+                ++outside;
+        out["cameraFollow"] = {{"x", at.x},           {"y", at.y},           {"size", halfH},
+                         {"follow", cam->allowFollow}, {"framed", hips.size()}, {"outside", outside},
+                         {"margin", cam->viewMargin}, {"fightRadius", cam->fightRadius}};
+    }
     if (Map* map = gc->mapController.get(); map && m != GAME_MODE::ENDLESS) {
         out["wave"] = map->playingwave;
         out["maxOrder"] = map->data.maxOrder;
