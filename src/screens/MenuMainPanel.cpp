@@ -28,8 +28,8 @@ GameObject* IconButton(Transform* parent, const std::string& name, const std::st
                        const std::string& captionKey, std::function<void()> onClick) {
     UIButton* b = mw::Button(parent, name, "icon nv", pos, {104, 104}, std::move(onClick));
     mw::Sprite(b->transform(), "Icon", icon, {0, 0}, {70, 70}, 4);
-    // Two lines fit under the icon for the longer translations.
-    UILabel* caption = mw::Caption(b->transform(), "Caption", captionKey, {0, -77}, {140, 40}, 21, kPale, "[b]", 5);
+    // Two lines fit under the icon at full size for the longer translations, with air below.
+    UILabel* caption = mw::Caption(b->transform(), "Caption", captionKey, {0, -74}, {144, 54}, 21, kPale, "[b]", 5);
     // Readable over every world's backdrop, the pale ones too.
     caption->outlineColor = Color(0.05f, 0.06f, 0.12f, 0.9f);
     caption->outlineWidth = 2;
