@@ -1,5 +1,6 @@
 #include "engine/ui/UILabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
@@ -19,6 +20,24 @@ TextAlign UILabel::EffectiveAlign() const {
 }
 
 std::string UILabel::processedText() const { return markup ? TextLayout::StripMarkup(text) : text; }
+
+float UILabel::WidestWord(const TextStyle& style, float pixelScale) const {
+    TextStyle one = style;
+    one.wrapWidth = 0;
+    one.markup = false;
+    // Measured without its markup, a text written "[b]..." is still drawn bold.
+    if (markup && text.rfind("[b]", 0) == 0) one.bold = true;
+    std::string plain = processedText();
+    float widest = 0;
+    size_t start = 0;
+    while (start < plain.size()) {
+        size_t end = plain.find_first_of(" \n", start);
+        if (end == std::string::npos) end = plain.size();
+        if (end > start) widest = std::max(widest, TextLayout::Measure(plain.substr(start, end - start), one, pixelScale).x);
+        start = end + 1;
+    }
+    return widest;
+}
 
 void UILabel::UpdateGeometry() {
     Measured& m = measured_;
@@ -44,14 +63,18 @@ void UILabel::UpdateGeometry() {
             height = std::ceil(size.y);
             break;
         case UILabelOverflow::ResizeHeight: height = std::ceil(size.y); break;
-        case UILabelOverflow::ShrinkContent:
-            // Smaller fonts wrap differently: step down until the wrapped text fits.
-            while (size.y > height + 0.5f && m.shrink > 0.25f) {
+        case UILabelOverflow::ShrinkContent: {
+            // Smaller fonts wrap differently: step down until the wrapped text fits, and until its
+            // longest word fits the width (a word too long would be broken inside).
+            float word = WidestWord(style, pixelScale);
+            while ((size.y > height + 0.5f || word > width + 0.5f) && m.shrink > 0.25f) {
                 m.shrink *= 0.9f;
                 style.fontSize = fontSize * m.shrink;
                 size = TextLayout::Measure(text, style, pixelScale);
+                word = WidestWord(style, pixelScale);
             }
             break;
+        }
         case UILabelOverflow::ClampContent: break;
     }
     m.pixelScale = pixelScale;

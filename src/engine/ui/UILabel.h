@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct TextStyle;
+
 enum class UILabelOverflow : uint8_t { ResizeFreely, ResizeHeight, ShrinkContent, ClampContent };
 enum class UILabelAlignment : uint8_t { Automatic, Left, Center, Right };  // Automatic: from the pivot
 
@@ -36,6 +38,7 @@ public:
 
 private:
     TextAlign EffectiveAlign() const;
+    float WidestWord(const TextStyle& style, float pixelScale) const;
     struct Measured {
         std::string text;
         float fontSize = -1, width = -1, height = -1, lineSpacing = -1, pixelScale = -1;

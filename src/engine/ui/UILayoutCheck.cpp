@@ -91,6 +91,8 @@ bool Overflows(UILabel& l, float pixelScale) {
     TextStyle word = style;
     word.wrapWidth = 0;
     word.markup = false;
+    // Measured without its markup, a caption written "[b]..." is still drawn bold.
+    if (l.markup && l.text.rfind("[b]", 0) == 0) word.bold = true;
     std::string plain = l.processedText();
     size_t start = 0;
     while (start < plain.size()) {

@@ -3,6 +3,7 @@
 #include "UITestSupport.h"
 #include "engine/core/Tween.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -142,4 +143,16 @@ TEST_F(UIDrawTest, LabelsSizeToTheirTextAndDrawAtTheirPivot) {
     label->height = 40;
     label->text = "a rather long translated caption that needs several lines";
     EXPECT_LT(label->drawnFontSize(), 30);
+    // A tall box holds a long word broken over lines; it shrinks until the word fits whole,
+    // bold as its markup draws it.
+    label->height = 400;
+    for (const char* word : {"Ежедневные", "[b]Ежедневные", "[b]Бесплатно"}) {
+        label->text = word;
+        TextStyle whole;
+        whole.fontSize = label->drawnFontSize();
+        whole.bold = label->text.rfind("[b]", 0) == 0;
+        whole.markup = false;
+        EXPECT_LE(TextLayout::Measure(label->processedText(), whole).x, label->width + 0.5f) << word;
+        EXPECT_LT(label->drawnFontSize(), 30) << word;
+    }
 }
