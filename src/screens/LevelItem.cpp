@@ -48,7 +48,10 @@ void LevelItem::SetItem(int worldId, int levelId, int starCount, MenuUI* menu) {
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < starCount);
     auto* gd = data::GameData::instance();
-    locker->SetActive(!(gd && gd->CheckHasLevel(world, id)));
+    bool locked = !(gd && gd->CheckHasLevel(world, id));
+    locker->SetActive(locked);
+    // The lock stands for the number: two digits would show at its sides.
+    lbName->gameObject()->SetActive(!locked);
 }
 
 void LevelItem::SelectItem() {

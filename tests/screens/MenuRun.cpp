@@ -25,9 +25,10 @@ MenuRun::MenuRun() {
 }
 
 testsupport::GameRun MenuRun::Run(const std::string& script, const std::vector<std::string>& env) {
-    return testsupport::RunGame({"--headless", "--seed", "11", "--data-dir", (dir_.path() / "save").string(), "--assets",
-                                 assets_.string(), "--run", script},
-                                env);
+    std::vector<std::string> args = {"--headless", "--seed", "11", "--data-dir", (dir_.path() / "save").string(),
+                                     "--assets", assets_.string(), "--run", script};
+    if (!size.empty()) args.insert(args.end(), {"--size", size});
+    return testsupport::RunGame(args, env);
 }
 
 void MenuRun::Setup(const std::string& kvScript) {

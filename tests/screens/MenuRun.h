@@ -21,6 +21,8 @@ public:
     // Runs `script` in a fresh game on this save (after `setup`, run in its own start so the
     // language and the tutorial flag are read as a real start reads them).
     testsupport::GameRun Run(const std::string& script, const std::vector<std::string>& env = {});
+    // Frame size of the runs ("WxH"); the game's default when empty.
+    std::string size;
     void Setup(const std::string& kvScript);
     // The JSON of every `dump` / `data dump` line of a run's output, in order.
     static std::vector<nlohmann::json> Dumps(const std::string& out, const char* key);

@@ -53,9 +53,13 @@ TEST(MenuScreensTest, EveryPanelFitsTheScreenInEveryLanguage) {
         "menu offer; frames 2; uicheck; press ButtonLater; kv set DailyBonus 1:1:2020:3 text; menu daily; frames 2; "
         "uicheck; press ButtonCollect; wait 1.2; key escape tap; frames 2; uicheck";
     const int kChecks = 15;
+    // The window sizes the HUD is checked on too: 16:9, 4:3 and 21:9.
+    for (const char* size : {"1280x720", "1024x768", "1680x720"})
     for (int lang = 0; lang < 3; ++lang) {
+        SCOPED_TRACE(size);
         MenuRun game;
         game.Setup(std::string(kPlayer) + "; kv set Language " + std::to_string(lang) + " int");
+        game.size = size;
         auto run = game.Run(panels);
         ASSERT_EQ(run.status, 0) << run.err;
         int checks = 0;

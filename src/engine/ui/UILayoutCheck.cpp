@@ -140,6 +140,7 @@ std::vector<std::string> CheckUILayout(UISystem& ui, const UILayoutCheckOptions&
     Renderer* r = Renderer::instance();
     float pixelScale = r ? r->design().scale : 1.0f;
     Rect area = UISpace::VisibleArea();
+    const Rect design{-UISpace::kHalfWidth, -UISpace::kHalfHeight, 2 * UISpace::kHalfWidth, 2 * UISpace::kHalfHeight};
     const float slack = 1;
 
     std::vector<Item> items;
@@ -152,8 +153,9 @@ std::vector<std::string> CheckUILayout(UISystem& ui, const UILayoutCheckOptions&
         if (it.label && it.label->text.empty()) continue;
         it.clipped = InClippingPanel(info.widget);
         it.turned = Turned(info.widget->transform());
-        // A modal dim: covers the window and takes its presses.
-        it.dim = Inside(area, it.box, slack) && info.widget->gameObject()->GetComponent<UICollider>();
+        // A modal dim: covers the design screen (a window of another shape adds bars around it)
+        // and takes its presses.
+        it.dim = Inside(design, it.box, slack) && info.widget->gameObject()->GetComponent<UICollider>();
         it.rootOrder = RootOrder(info.widget->transform());
         if (it.dim) {
             ++layer;
