@@ -291,6 +291,8 @@ void IngameUIController::CheckRate() {
     if (playcount < kRateEvery) return;
     if (KeyValueStore::Shared().GetInt("RateGame", 0) == 1) return;
     playcount = 0;
+    // Without a store page its "rate now" would do nothing.
+    if (!services::BridgeController::HasRatePage()) return;
     Show(dialog, true);
 }
 

@@ -13,6 +13,7 @@
 #include "gameplay/LayoutLibrary.h"
 #include "screens/HudFixture.h"
 #include "screens/PanelContinueEndless.h"
+#include "services/RateController.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -79,6 +80,7 @@ TEST_F(HudOffersTest, EndlessContinueWithCoinsHealsAndCountsDown) {
 }
 
 TEST_F(HudOffersTest, RateDialogOpensOnTheFifthResultUntilRefused) {
+    GameObject::Create("Rate")->AddComponent<services::RateController>()->urlRate = "https://example.com/rate";
     gameplay::GameplayController* gc = StartLevel();
     auto win = [&] {
         Play(gc);
@@ -103,6 +105,19 @@ TEST_F(HudOffersTest, RateDialogOpensOnTheFifthResultUntilRefused) {
         win();
     }
     EXPECT_FALSE(hud()->dialog->activeSelf()) << "never again once refused";
+}
+
+TEST_F(HudOffersTest, RateDialogNeverOpensWithoutAStorePage) {
+    gameplay::GameplayController* gc = StartLevel();
+    for (int i = 0; i < 10; ++i) {
+        Play(gc);
+        KillBots(gc);
+        RunFor(5.0f);
+        ASSERT_EQ(gc->State(), GAMEPLAY_STATE::POSTGAME);
+        EXPECT_FALSE(hud()->dialog->activeSelf()) << "result " << i + 1;
+        gc->Restart();
+        Frames(2);
+    }
 }
 
 // The console reaches the HUD: a script plays a level to its result and presses "next".
