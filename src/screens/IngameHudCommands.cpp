@@ -112,7 +112,7 @@ json DumpControls() {
 json DumpShop() {
     ShopAllUI* shop = ShopAllUI::instance();
     if (!shop) return nullptr;
-    json j = {{"open", shop->isOpen()}, {"page", shop->page()}};
+    json j = {{"open", shop->isOpen()}, {"page", shop->page()}, {"heroesTab", shop->HeroesTabShown()}};
     if (shop->coinUI && shop->coinUI->coinShow) j["coinShown"] = shop->coinUI->coinShow->coinShow;
     if (shop->boosterUI) {
         j["lastResult"] = shop->boosterUI->lastResult;
@@ -143,6 +143,7 @@ void RegisterIngameHudCommands() {
                        shop->HideShopAll();
                    } else if (what == "hero") {
                        shop->DirectShowShopHero();
+                       if (!shop->HeroesTabShown()) a.Fail("the shop has no hero page outside the menu");
                    } else if (what == "buy") {
                        int id = a.Int(1, "ID");
                        if (id < 0 || id > 3) a.Fail("ID must be 0 (heal), 1 (shield), 2 (buff) or 3 (weapon)");

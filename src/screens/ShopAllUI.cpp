@@ -65,8 +65,18 @@ void ShopAllUI::JumpTo(float x) {
     if (lbShopHeroes) lbShopHeroes->color = heroPage_ ? showColor : hideColor;
 }
 
+bool ShopAllUI::HeroesTabShown() const {
+    Transform* tab = lbShopHeroes ? lbShopHeroes->transform()->parent() : nullptr;
+    return tab && tab->gameObject()->activeSelf();
+}
+
 void ShopAllUI::ShowShopAll() {
     if (PanelAll) PanelAll->SetActive(true);
+    // Nothing fills the hero page slot: the tab shows only in the menu, which opens its own hero
+    // shop, and the pages do not drag onto the empty slot.
+    if (Transform* tab = lbShopHeroes ? lbShopHeroes->transform()->parent() : nullptr)
+        tab->gameObject()->SetActive(MenuUI::instance.get() != nullptr);
+    if (scrView) scrView->SetEnabled(false);
     if (firstTime) {
         firstTime = false;
         JumpTo(kBoosterPageX);
@@ -77,6 +87,7 @@ void ShopAllUI::ShowShopAll() {
 
 void ShopAllUI::DirectShowShopHero() {
     ShowShopAll();
+    if (!HeroesTabShown()) return;  // no hero page outside the menu: the booster page stays
     JumpTo(kHeroPageX);
     ShowHeroShop();
 }

@@ -40,6 +40,7 @@ public:
     void ShowHeroShop();
     void OnCenter(engine::GameObject* page);
     void SetLanguage();
+    bool HeroesTabShown() const;
     // "booster" or "hero": the page last centred.
     const char* page() const { return heroPage_ ? "hero" : "booster"; }
 

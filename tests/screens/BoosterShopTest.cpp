@@ -69,6 +69,9 @@ TEST_F(BoosterShopTest, TheShopHoldsTheLevelAndResumesThroughTheCountdown) {
     ShopAllUI* shop = ShopAllUI::instance();
     ASSERT_TRUE(shop->isOpen());
     EXPECT_STREQ(shop->page(), "booster") << "the first opening lands on the booster page";
+    EXPECT_FALSE(shop->HeroesTabShown()) << "in a level nothing fills the hero page: no tab leads to it";
+    shop->DirectShowShopHero();
+    EXPECT_STREQ(shop->page(), "booster");
     for (auto& p : gc->players) EXPECT_TRUE(p->movement->freeze);
     int clock = gc->gameTimeRun;
     RunFor(2.0f);
