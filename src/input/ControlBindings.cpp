@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/store/KeyValueStore.h"
@@ -115,10 +116,6 @@ bool Assign(ControlAction action, const std::string& name, List list) {
     return Save(table);
 }
 
-std::string Capitalized(std::string s) {
-    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
-    return s;
-}
 }  // namespace
 
 const std::vector<ControlBinding>& ControlBindings::Defaults() {
@@ -184,26 +181,45 @@ bool ControlBindings::BindPad(ControlAction action, std::string_view button) {
 
 bool ControlBindings::Reset() { return engine::KeyValueStore::Shared().DeleteKey(kStoreKey); }
 
+std::string ControlBindings::KeyCaption(const std::string& key) {
+    if (key == "up") return "\u2191";
+    if (key == "down") return "\u2193";
+    if (key == "left") return "\u2190";
+    if (key == "right") return "\u2192";
+    if (key == "space") {
+        std::string word = data::GameData::GetText("keyspace");
+        return word.empty() ? "Space" : word;
+    }
+    return engine::KeyNames::NameOf(engine::KeyNames::FromName(key));
+}
+
+std::string ControlBindings::PadCaption(const std::string& button) {
+    // Printed on the pad itself, so not translated; only the cross's name is a word.
+    static const std::map<std::string, std::string> printed = {
+        {"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"lefttrigger", "LT"}, {"righttrigger", "RT"},
+        {"leftstick", "LS"},    {"rightstick", "RS"},    {"start", "Start"},   {"back", "Back"},
+    };
+    static const std::map<std::string, std::string> cross = {
+        {"dpup", "\u2191"}, {"dpdown", "\u2193"}, {"dpleft", "\u2190"}, {"dpright", "\u2192"}};
+    if (auto it = printed.find(button); it != printed.end()) return it->second;
+    if (auto it = cross.find(button); it != cross.end()) {
+        std::string word = data::GameData::GetText("paddpad");
+        return (word.empty() ? "D-pad" : word) + " " + it->second;
+    }
+    std::string cap = button;
+    for (char& c : cap) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return cap;
+}
+
 std::string ControlBindings::KeysText(const ControlBinding& b) {
     std::string out;
-    for (const std::string& k : b.keys)
-        out += (out.empty() ? "" : ", ") + engine::KeyNames::NameOf(engine::KeyNames::FromName(k));
+    for (const std::string& k : b.keys) out += (out.empty() ? "" : ", ") + KeyCaption(k);
     return out;
 }
 
 std::string ControlBindings::PadText(const ControlBinding& b) {
-    // The labels printed on common pads, where SDL's names are long.
-    static const std::map<std::string, std::string> shortNames = {
-        {"leftshoulder", "LB"},     {"rightshoulder", "RB"},    {"lefttrigger", "LT"},   {"righttrigger", "RT"},
-        {"leftstick", "LS"},        {"rightstick", "RS"},       {"dpleft", "D-pad left"}, {"dpright", "D-pad right"},
-        {"dpup", "D-pad up"},       {"dpdown", "D-pad down"},   {"a", "A"},              {"b", "B"},
-        {"x", "X"},                 {"y", "Y"},
-    };
     std::string out;
-    for (const std::string& p : b.pad) {
-        auto it = shortNames.find(p);
-        out += (out.empty() ? "" : ", ") + (it != shortNames.end() ? it->second : Capitalized(p));
-    }
+    for (const std::string& p : b.pad) out += (out.empty() ? "" : ", ") + PadCaption(p);
     return out;
 }
 

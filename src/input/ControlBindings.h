@@ -57,7 +57,11 @@ public:
     static bool BindPad(ControlAction action, std::string_view button);
     // Back to the defaults; false when the store refused.
     static bool Reset();
-    // "W, Space, Up" and "A" as the page shows them.
+    // A key or pad button as the player reads it, in the current language: arrows for the arrow
+    // keys, "Space" translated, the pad's printed labels ("LB", "A", "D-pad ←").
+    static std::string KeyCaption(const std::string& key);
+    static std::string PadCaption(const std::string& button);
+    // "W, Space, ↑" and "A" as the controls page shows them.
     static std::string KeysText(const ControlBinding& b);
     static std::string PadText(const ControlBinding& b);
     static bool IsPadName(std::string_view button);

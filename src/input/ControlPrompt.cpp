@@ -10,30 +10,6 @@ using gameplay::InputDevice;
 using gameplay::PlayerAction;
 
 namespace {
-std::string KeyCap(const std::string& key) {
-    if (key == "up") return "\u2191";
-    if (key == "down") return "\u2193";
-    if (key == "left") return "\u2190";
-    if (key == "right") return "\u2192";
-    if (key == "space") return data::GameData::GetText("keyspace");
-    std::string cap = key;
-    if (!cap.empty()) cap[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cap[0])));
-    return cap;
-}
-
-// Printed on the pad itself, so not translated.
-std::string PadCap(const std::string& button) {
-    static const std::pair<const char*, const char*> caps[] = {
-        {"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"lefttrigger", "LT"}, {"righttrigger", "RT"},
-        {"dpup", "D-pad \u2191"}, {"dpdown", "D-pad \u2193"}, {"dpleft", "D-pad \u2190"},
-        {"dpright", "D-pad \u2192"}, {"start", "Start"}, {"back", "Back"}};
-    for (auto& [name, cap] : caps)
-        if (button == name) return cap;
-    std::string cap = button;
-    for (char& c : cap) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return cap;
-}
-
 std::string Join(const std::vector<std::string>& caps) {
     std::string out;
     for (size_t i = 0; i < caps.size(); ++i) {
@@ -48,9 +24,9 @@ std::string ControlPrompt(ControlAction action, InputDevice device) {
     const ControlBinding& b = ControlBindings::Of(action);
     std::vector<std::string> caps;
     if (device == InputDevice::Gamepad)
-        for (const std::string& p : b.pad) caps.push_back(PadCap(p));
+        for (const std::string& p : b.pad) caps.push_back(ControlBindings::PadCaption(p));
     else
-        for (const std::string& k : b.keys) caps.push_back(KeyCap(k));
+        for (const std::string& k : b.keys) caps.push_back(ControlBindings::KeyCaption(k));
     return Join(caps);
 }
 

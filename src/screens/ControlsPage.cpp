@@ -26,7 +26,7 @@ constexpr float kTriggerPressed = 0.5f;
 const char* const kTriggers[2] = {"lefttrigger", "righttrigger"};
 
 // Rows from the top of the frame down; the entry spans the keyboard and gamepad columns.
-constexpr float kFirstRowY = 200, kRowStep = 36, kEntryHeight = 32;
+constexpr float kFirstRowY = 180, kRowStep = 35, kEntryHeight = 32;
 constexpr float kCaptionX = -345, kEntryX = 175, kKeysX = -165, kPadX = 175;
 }  // namespace
 
@@ -109,10 +109,11 @@ GameObject* BuildControlsPage(Transform* root, MenuUI* ui) {
     Transform* k = panel->transform();
     auto* page = panel->AddComponent<ControlsPage>();
     Ref<ControlsPage> ref = page;
-    mw::Frame(k, "Frame", {0, 0}, {1100, 690}, 1);
-    mw::Caption(k, "Title", "keymapping", {0, 296}, {600, 52}, 40, kGold);
-    mw::Caption(k, "HeadKeyboard", "keyboard", {kEntryX + kKeysX, 250}, {300, 36}, 26, kGold);
-    mw::Caption(k, "HeadGamepad", "gamepad", {kEntryX + kPadX, 250}, {280, 36}, 26, kGold);
+    // The frame's top stays under the ad banner's strip.
+    mw::Frame(k, "Frame", {0, -22}, {1100, 636}, 1);
+    mw::Caption(k, "Title", "keymapping", {0, 266}, {600, 52}, 40, kGold);
+    mw::Caption(k, "HeadKeyboard", "keyboard", {kEntryX + kKeysX, 218}, {300, 36}, 26, kGold);
+    mw::Caption(k, "HeadGamepad", "gamepad", {kEntryX + kPadX, 218}, {280, 36}, 26, kGold);
     float y = kFirstRowY;
     for (const input::ControlBinding& b : ControlBindings::Defaults()) {
         if (!ControlBindings::Rebindable(b)) continue;

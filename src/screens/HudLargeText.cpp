@@ -12,6 +12,10 @@ namespace screens {
 using namespace engine;
 
 namespace {
+// How far the pause button moves down per unit of growth: the names' boxes gain about a quarter
+// of their 20-unit height for a factor of 1.25, and a little air.
+constexpr float kPauseDrop = 48;
+
 // Groups drawn on a back plate: the plate grows with its texts.
 bool OnAPlate(const std::string& name) { return name == "TimeGroup" || name == "KillGroup"; }
 
@@ -53,6 +57,9 @@ void EnlargeHudCaptions(GameObject* playing, float factor) {
     if (time && kills)
         if (auto* anchor = kills->gameObject()->GetComponent<UIAnchor>())
             anchor->pixelOffset.y -= (PlateHeight(time) + PlateHeight(kills)) * 0.5f * (factor - 1);
+    // The pause button sits under the enemy's name, which grew downwards too.
+    if (Transform* pause = Find(root, "PauseAt"))
+        if (auto* anchor = pause->gameObject()->GetComponent<UIAnchor>()) anchor->pixelOffset.y -= kPauseDrop * (factor - 1);
 }
 
 }  // namespace screens

@@ -81,8 +81,11 @@ TEST_P(CameraFramingTest, FightersOfTheFightStayInViewInsideTheArena) {
     EXPECT_LE(at.x + halfW, kMaxX + 0.01f);
     EXPECT_GE(at.y - halfH, kMinY - 0.01f) << "never below the floor's bound";
     // Framing the far bot as well would need a view of more than 100 units across.
-    for (const Fighter& f : c.fighters)
-        if (!f.inFight) EXPECT_LT(halfW * 2, 100) << "the idle bot at " << f.x << " pulled the view out";
+    for (const Fighter& f : c.fighters) {
+        if (!f.inFight) {
+            EXPECT_LT(halfW * 2, 100) << "the idle bot at " << f.x << " pulled the view out";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

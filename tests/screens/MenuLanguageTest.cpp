@@ -43,10 +43,10 @@ TEST(MenuLanguageTest, ControlSchemesAndKeyNamesAreInThePlayersLanguage) {
         ASSERT_EQ(run.status, 0) << run.err;
         auto texts = Texts(run.out);
         EXPECT_EQ(texts["MenuUI/OptionsPanel/Control"], "[b]" + pack["controljoystick"].get<std::string>());
-        EXPECT_EQ(texts["MenuUI/KeysPanel/Keyboard0"], "[b]A / D,  " + pack["keyleftright"].get<std::string>());
-        EXPECT_EQ(texts["MenuUI/KeysPanel/Gamepad0"],
-                  "[b]" + pack["padleftstick"].get<std::string>() + ",  " + pack["paddpad"].get<std::string>());
-        EXPECT_EQ(texts["MenuUI/KeysPanel/Gamepad2"], "[b]" + pack["padleftstickdown"].get<std::string>());
+        // The controls page names keys and pad buttons from the live table, in the player's words.
+        EXPECT_EQ(texts["MenuUI/KeysPanel/Bindjump/Keys"], "W, " + pack["keyspace"].get<std::string>() + ", \u2191");
+        EXPECT_EQ(texts["MenuUI/KeysPanel/Bindleft/Pad"], pack["paddpad"].get<std::string>() + " \u2190");
+        EXPECT_EQ(texts["MenuUI/KeysPanel/Bindheal/Pad"], "LB");
     }
 }
 
@@ -64,6 +64,5 @@ TEST(MenuLanguageTest, PopupsOpenDuringALanguageChangeFollowIt) {
     EXPECT_EQ(offer["MenuUI/SaleOff/SaleOffPanel/HealthTitle"], "[b]" + russian["healthlabel"].get<std::string>());
     auto keys = Texts(run.out);
     EXPECT_EQ(keys["MenuUI/KeysPanel/Title"], "[b]" + russian["keymapping"].get<std::string>());
-    EXPECT_EQ(keys["MenuUI/KeysPanel/Keyboard1"], "[b]W,  " + russian["keyspace"].get<std::string>() + ",  " +
-                                                      russian["keyup"].get<std::string>());
+    EXPECT_EQ(keys["MenuUI/KeysPanel/Bindjump/Keys"], "W, " + russian["keyspace"].get<std::string>() + ", \u2191");
 }
