@@ -19,20 +19,29 @@ const std::vector<Ref<fighters::Stickman>>& CameraFollow::Roster() const {
     return listPlayers;
 }
 
+namespace {
+// The box around the fighters' hips.
+struct HipBox {
+    float minX, maxX, minY, maxY;
+};
+
+HipBox Around(const std::vector<Vector3>& hips) {
+    HipBox b{hips[0].x, hips[0].x, hips[0].y, hips[0].y};
+    for (const Vector3& h : hips) {
+        b.minX = std::min(b.minX, h.x);
+        b.maxX = std::max(b.maxX, h.x);
+        b.minY = std::min(b.minY, h.y);
+        b.maxY = std::max(b.maxY, h.y);
+    }
+    return b;
+}
+}  // namespace
+
 CameraFollow::Framing CameraFollow::Frame(const std::vector<Vector3>& hips) {
     Framing f;
     if (hips.empty()) return f;
-    float minX = hips[0].x, maxX = hips[0].x, minY = hips[0].y, maxY = hips[0].y;
-    for (const Vector3& h : hips) {
-        minX = std::min(minX, h.x);
-        maxX = std::max(maxX, h.x);
-        minY = std::min(minY, h.y);
-        maxY = std::max(maxY, h.y);
-    }
-    minX -= 6;
-    maxX += 6;
-    minY -= 6;
-    maxY += 6;
+    HipBox b = Around(hips);
+    float minX = b.minX - 6, maxX = b.maxX + 6, minY = b.minY - 6, maxY = b.maxY + 6;
     f.position = {(minX + maxX) / 2, (minY + maxY) / 2, -10};
     float width = maxX - minX, height = maxY - minY;
     f.size = std::max(15.0f, (width > height ? width * 0.85f : height * 1.5f) * 0.42f);
@@ -60,14 +69,8 @@ std::vector<Vector3> CameraFollow::FightHips() const {
 CameraFollow::Framing CameraFollow::Fit(Framing f, const std::vector<Vector3>& hips, float aspect) const {
     if (hips.empty()) return f;
     aspect = std::max(aspect, 0.1f);
-    float minX = hips[0].x, maxX = hips[0].x, minY = hips[0].y, maxY = hips[0].y;
-    for (const Vector3& h : hips) {
-        minX = std::min(minX, h.x);
-        maxX = std::max(maxX, h.x);
-        minY = std::min(minY, h.y);
-        maxY = std::max(maxY, h.y);
-    }
-    float halfW = (maxX - minX) / 2 + viewMargin, halfH = (maxY - minY) / 2 + viewMargin;
+    HipBox b = Around(hips);
+    float halfW = (b.maxX - b.minX) / 2 + viewMargin, halfH = (b.maxY - b.minY) / 2 + viewMargin;
     f.size = std::max({f.size, halfW / aspect, halfH});
     return f;
 }

@@ -28,6 +28,14 @@ struct WindowSize {
 
 class HudLayoutTest : public hudtest::HudTest, public ::testing::WithParamInterface<std::tuple<WindowSize, int>> {
 protected:
+    // The case's window and language, before anything is built.
+    void UseWindowAndLanguage() {
+        auto [window, language] = GetParam();
+        Window(window.w, window.h);
+        store().SetInt("Language", language);
+        data::GameData::UnloadLanguagePack();
+    }
+
     void Check(const std::string& screen) {
         Rect area = UISpace::VisibleArea();
         int seen = 0;
@@ -60,10 +68,7 @@ protected:
 };
 
 TEST_P(HudLayoutTest, EveryScreenFitsTheWindow) {
-    auto [window, language] = GetParam();
-    Window(window.w, window.h);
-    store().SetInt("Language", language);
-    data::GameData::UnloadLanguagePack();
+    UseWindowAndLanguage();
     gameplay::GameplayController* gc = StartLevel();
     ASSERT_TRUE(gc && hud());
     Frames(2);
@@ -115,11 +120,8 @@ TEST_P(HudLayoutTest, EveryScreenFitsTheWindow) {
 }
 
 TEST_P(HudLayoutTest, LargerCaptionsStillFitInPlay) {
-    auto [window, language] = GetParam();
-    Window(window.w, window.h);
-    store().SetInt("Language", language);
     store().SetInt("LargeText", 1);
-    data::GameData::UnloadLanguagePack();
+    UseWindowAndLanguage();
     gameplay::GameplayController* gc = StartLevel();
     ASSERT_TRUE(gc && hud());
     Play(gc);
@@ -133,10 +135,7 @@ TEST_P(HudLayoutTest, LargerCaptionsStillFitInPlay) {
 }
 
 TEST_P(HudLayoutTest, LostResultFitsTheWindow) {
-    auto [window, language] = GetParam();
-    Window(window.w, window.h);
-    store().SetInt("Language", language);
-    data::GameData::UnloadLanguagePack();
+    UseWindowAndLanguage();
     gameplay::GameplayController* gc = StartLevel();
     ASSERT_TRUE(gc && hud());
     Play(gc);
@@ -147,10 +146,7 @@ TEST_P(HudLayoutTest, LostResultFitsTheWindow) {
 }
 
 TEST_P(HudLayoutTest, EndlessResultFitsTheWindow) {
-    auto [window, language] = GetParam();
-    Window(window.w, window.h);
-    store().SetInt("Language", language);
-    data::GameData::UnloadLanguagePack();
+    UseWindowAndLanguage();
     nlohmann::json endless = nlohmann::json::array({nlohmann::json::array({hudtest::Level({hudtest::Bot(true, 0)},
                                                                                           {hudtest::Mission(0, 0)})})});
     gameplay::GameplayController* gc = Start(endless, -1, -1, data::GAME_MODE::ENDLESS);
