@@ -23,6 +23,7 @@
 #include "fighters/StickmanBuilder.h"
 #include "fighters/StickmanMaintainHeight.h"
 #include "fighters/StickmanMovement.h"
+#include "fighters/StickmanPart.h"
 #include "fighters/StickmanSprite.h"
 #include "fighters/Weapon.h"
 #include "fighters/WeaponCommands.h"
@@ -116,16 +117,24 @@ void RegisterCommands() {
                    SpawnSandboxFighter(x, true);
                    return CommandResult::Ok();
                });
-    c.Register("damage", "damage INDEX AMOUNT", "hurt fighter INDEX (dump order) with no attacker and no limb",
+    c.Register("damage", "damage INDEX AMOUNT [LIMB]",
+               "hurt fighter INDEX (dump order) with no attacker, on its limb named LIMB (Head, Neck, ...) if given",
                [](const CommandArgs& a) {
-                   a.Expect(2, 2, "damage INDEX AMOUNT");
+                   a.Expect(2, 3, "damage INDEX AMOUNT [LIMB]");
                    int index = a.Int(0, "INDEX");
                    int amount = a.Int(1, "AMOUNT");
                    auto list = Fighters();
                    if (index < 0 || index >= static_cast<int>(list.size()))
                        a.Fail("INDEX " + std::to_string(index) + " is not a fighter (" + std::to_string(list.size()) +
                               " fighters)");
-                   list[static_cast<size_t>(index)]->TakeDamage(nullptr, amount, nullptr);
+                   Stickman* s = list[static_cast<size_t>(index)];
+                   fighters::StickmanPart* limb = nullptr;
+                   if (a.has(2)) {
+                       for (auto& part : s->listStickmanPart)
+                           if (part && part->gameObject()->name == a.Str(2, "LIMB")) limb = part.get();
+                       if (!limb) a.Fail("fighter " + std::to_string(index) + " has no limb " + a.Str(2, "LIMB"));
+                   }
+                   s->TakeDamage(nullptr, amount, limb);
                    return CommandResult::Ok();
                });
     c.Register("look", "look INDEX costume|hero N", "dress fighter INDEX in costume slot N or hero look N",
@@ -175,8 +184,16 @@ void RegisterCommands() {
     c.AddDumpSection("impact", [] {
         auto* time = gameplay::GameTimeManager::instance.get();
         auto* shake = gameplay::CameraShake::instance.get();
+        int flashing = 0;
+        for (Stickman* s : Fighters())
+            for (auto& part : s->listStickmanPart) flashing += part && part->tLerping > 0 ? 1 : 0;
         return nlohmann::json{{"timeScale", Time::timeScale()},
                               {"hitStop", time && time->InHitStop()},
+                              {"hitStops", time ? time->hitStops() : 0},
+                              {"lastHitStopSeconds", time ? time->lastHitStopSeconds() : 0.0f},
+                              {"hitStopSpent", time ? time->HitStopSpent() : 0.0f},
+                              {"hitStopBudget", time ? time->hitStop.budgetSeconds : 0.0f},
+                              {"flashingLimbs", flashing},
                               {"shake", shake ? shake->heldAmount() : 0.0f}};
     });
     fighters::RegisterWeaponCommands();

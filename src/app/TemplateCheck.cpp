@@ -8,6 +8,7 @@
 #include "engine/core/JsonChecker.h"
 #include "engine/core/Resources.h"
 #include "data/LevelTable.h"
+#include "fighters/ImpactTuning.h"
 #include "gameplay/LayoutLibrary.h"
 #include "gameplay/SceneryStyles.h"
 #include "gameplay/WorldPalette.h"
@@ -519,6 +520,13 @@ std::vector<std::string> TemplateCheck::CheckAll() {
     add(CheckTutorial(load("templates/tutorial")));
     add(CheckSupplyBox(load("templates/supplybox")));
     add(CheckBotBrain(load("templates/botbrain")));
+    {
+        json impact = load("templates/impact");
+        std::vector<std::string> errors;
+        if (!impact.is_object()) errors.push_back("templates/impact.json: not a JSON object");
+        fighters::ImpactTuning::FromJson(impact, errors);
+        add(errors);
+    }
     // These readers name their own faults; a fault in any of them stops the game here too.
     add(gameplay::WorldPalette::Shared().errors());
     add(gameplay::SceneryStyles::Shared().errors());

@@ -27,7 +27,6 @@
 #include "fighters/Weapon.h"
 #include "gameplay/CameraShake.h"
 #include "gameplay/GameParticlesManager.h"
-#include "gameplay/GameTimeManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/TutorialController.h"
 #include "screens/IngameUIController.h"
@@ -164,7 +163,7 @@ void Stickman::TakeDamage(Stickman* attacker, int damage, StickmanPart* p) {
     }
 
     if (p) {
-        p->ShowHit();
+        p->ShowHit(damage);
         if (p->gameObject()->name.find("Head") != std::string::npos && HasWeapon()) {
             Holder->ThrowWeapon();
             if (isBot)
@@ -195,7 +194,7 @@ void Stickman::TakeDamage(Stickman* attacker, int damage, StickmanPart* p) {
 }
 
 void Stickman::ImpactFeedback(Stickman* attacker, int damage, bool kill) {
-    if (auto* time = gameplay::GameTimeManager::instance.get()) time->HitStop(kill ? std::max(damage, time->heavyHitDamage) : damage);
+    OnAnyHit.Invoke(this, attacker, damage, kill);
     auto* shake = gameplay::CameraShake::instance.get();
     if (!shake || !hip) return;
     // Shaken away from the attacker, a little upward, as if the blow carried through the camera.

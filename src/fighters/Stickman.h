@@ -79,6 +79,9 @@ public:
     engine::Ref<engine::GameObject> hpStickParent;
     engine::Event<Stickman*, Stickman*> OnStickmanDie;      // victim, attacker
     engine::Event<Stickman*, engine::Vector3> OnStickmaAttack;  // attacker, attack vector
+    // Every hit that lands on any fighter, for the hit-stop and the HUD to react to:
+    // victim, attacker (null for falls and hazards), damage, whether it killed.
+    static inline engine::Event<Stickman*, Stickman*, int, bool> OnAnyHit;
 
     // Derived values.
     bool isAlive() const { return currentHealth > 0; }

@@ -1,26 +1,23 @@
 #include "fighters/StickmanPart.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Physics.h"
+#include "fighters/ImpactTuning.h"
 #include "fighters/LimbMath.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanMovement.h"
 #include "fighters/StickmanSprite.h"
 #include "gameplay/GameParticlesManager.h"
-#include "gameplay/GameTimeManager.h"
 #include "gameplay/SupplyBox.h"
 
 namespace fighters {
 using namespace engine;
 
 namespace {
-float SlowTimeDuration() {
-    auto* tm = gameplay::GameTimeManager::instance.get();
-    return tm ? tm->slowTimeDuration : gameplay::GameTimeManager::kDefaultSlowTimeDuration;
-}
-
 // Sparks sized by the damage, so heavy blows read as heavy.
 void ShowHitParticle(Vector3 position, float rotate, Color color, int damage) {
     if (auto* pm = gameplay::GameParticlesManager::instance.get())
@@ -46,18 +43,21 @@ void StickmanPart::SetColor(Color c) {
     PaintSprites(c);
 }
 
-void StickmanPart::ShowHit() {
+void StickmanPart::ShowHit(int damage) {
     if (!stickman) return;
-    PaintSprites(stickman->hitColor);
-    tLerping = SlowTimeDuration();
+    // Harder hits flash longer and hotter, so a heavy blow reads on the limb it struck.
+    const ImpactTuning::LimbFlash& flash = ImpactTuning::Shared().limbFlash;
+    flashColor = Color::Lerp(stickman->hitColor, Color::white(), flash.Whiten(damage));
+    flashFrames = std::max(1.0f, flash.Frames(damage));
+    tLerping = flashFrames;
+    PaintSprites(flashColor);
 }
 
 void StickmanPart::Update() {
     if (tLerping <= 0 || !stickman) return;
-    // A fixed amount per frame, so the flash lasts a number of frames rather than seconds.
-    tLerping -= 0.005f;
-    float d = SlowTimeDuration();
-    PaintSprites(Color::Lerp(startColor, stickman->hitColor, d > 0 ? tLerping / d : 0));
+    // Counted in frames rather than seconds, so a hit-stop holds the flash at its brightest.
+    tLerping = std::max(0.0f, tLerping - 1);
+    PaintSprites(Color::Lerp(startColor, flashColor, tLerping / flashFrames));
 }
 
 void StickmanPart::DirectHit(Vector3 position, Vector3 direction, int damage, Stickman* attacker) {

@@ -26,7 +26,10 @@ public:
     engine::Ref<engine::Rigidbody> rBody;
     bool canHit = false;
     bool canGetHit = true;
+    // Frames of hit flash left, of flashFrames, fading from flashColor back to startColor.
     float tLerping = 0;
+    float flashFrames = 1;
+    engine::Color flashColor = engine::Color::red();
     bool onAttackState = false;
     engine::Color startColor = engine::Color::white();
     bool isColorStart = true;
@@ -35,7 +38,7 @@ public:
     engine::Rigidbody* RBody() const { return rBody.get(); }
 
     void SetColor(engine::Color c);
-    void ShowHit();
+    void ShowHit(int damage);
     void DirectHit(engine::Vector3 position, engine::Vector3 direction, int damage, Stickman* attacker);
     void PushBack(engine::Vector3 position, engine::Vector3 direction);
     void DelayMoreHit();

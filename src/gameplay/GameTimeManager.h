@@ -1,9 +1,13 @@
 #pragma once
 // The physics step, freeze, slow motion and normal time. Its slow-motion length also sets how
-// long a hit limb flashes. On top: a hit-stop of a few frames on heavy hits and a slow motion
-// for a finishing kill, both timed in unscaled seconds so they end whatever the time scale.
+// long a booster's slow motion lasts. On top: a hit-stop of a few frames on every landed hit
+// and a slow motion for a finishing kill, both timed in unscaled seconds so they end whatever
+// the time scale. The stops draw on a budget per window so a crowded fight never stutters.
+#include <deque>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "fighters/ImpactTuning.h"
 
 namespace gameplay {
 
@@ -17,13 +21,8 @@ public:
     float slowTimeFactor = 0.2f;
     float slowTimeDuration = kDefaultSlowTimeDuration;
 
-    // Heavy hits (damage at least heavyHitDamage) hold time almost still for a moment that
-    // grows with the damage, up to hitStopMax unscaled seconds.
-    int heavyHitDamage = 12;
-    float hitStopBase = 0.03f;
-    float hitStopPerDamage = 0.002f;
-    float hitStopMax = 0.1f;
-    float hitStopTimeScale = 0.02f;
+    // Every landed hit holds time almost still for a moment growing with its damage (impact.json).
+    fighters::ImpactTuning::HitStop hitStop = fighters::ImpactTuning::Shared().hitStop;
     // The last kill of a run or wave: killSlowFactor time for killSlowSeconds unscaled seconds.
     float killSlowFactor = 0.3f;
     float killSlowSeconds = 1.1f;
@@ -31,14 +30,19 @@ public:
     void FreezeTime();
     void NormalTime();
     void SlowTime();
-    // Seconds of hit-stop a hit of this damage gets (0 for light hits).
-    float HitStopSeconds(int damage) const;
-    void HitStop(int damage);
+    // Starts the stop a hit of this damage earns, cut to what the budget has left; a kill is
+    // never cut. Returns the seconds it stops for (0 when none starts).
+    float HitStop(int damage, bool kill = false);
+    // Unscaled seconds of stop spent inside the last budget window.
+    float HitStopSpent() const;
+    float lastHitStopSeconds() const { return lastStop_; }
+    int hitStops() const { return stops_; }
     // For the level controller: the finishing blow of a run or wave plays in slow motion.
     void SlowMotionKill();
     bool InHitStop() const { return stopping_; }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine SlowMotion();
@@ -46,7 +50,15 @@ private:
     engine::Routine KillSlowMotion();
     // The time scale to return to when a hit-stop ends.
     float ResumeScale() const;
+    void Forget(double now);
     engine::RoutineHandle slow_, stop_, kill_;
+    struct Spent {
+        double at;
+        float seconds;
+    };
+    std::deque<Spent> spent_;
+    float lastStop_ = 0;
+    int stops_ = 0;
     bool slowing_ = false, killing_ = false, stopping_ = false;
 };
 

@@ -1,4 +1,7 @@
 // Damage, shield, buff, block, team and the endless continue rules of the fighter body.
+#include <utility>
+#include <vector>
+
 #include "data/GameConfig.h"
 #include "fighters/FighterFixture.h"
 #include "fighters/StickmanHolder.h"
@@ -148,6 +151,31 @@ TEST_F(StickmanHealthTest, HeadHitKnocksTheWeaponAway) {
     s->TakeDamage(nullptr, 5, Limb(s, "Head"));
     EXPECT_FALSE(s->HasWeapon());
     EXPECT_GT(Limb(s, "Head")->tLerping, 0);
+}
+
+// A landed hit flashes the struck limb longer and whiter the harder it is, fades back to the
+// limb's colour, and is announced to listeners with its damage and whether it killed.
+TEST_F(StickmanHealthTest, HitsFlashTheLimbByDamageAndAreAnnounced) {
+    std::vector<std::pair<int, bool>> heard;
+    auto token = Stickman::OnAnyHit.Add([&](Stickman*, Stickman*, int damage, bool kill) { heard.push_back({damage, kill}); });
+    float x = 0, lastFrames = 0, lastWhite = -1;
+    for (int damage : {2, 10, 25}) {
+        Stickman* s = Spawn(x += 20);
+        Frames(1);
+        StickmanPart* neck = Limb(s, "Neck");
+        s->TakeDamage(nullptr, damage, neck);
+        EXPECT_GT(neck->tLerping, lastFrames) << damage << " flashes longer than a lighter hit";
+        EXPECT_GT(neck->flashColor.g, lastWhite) << damage << " flashes whiter than a lighter hit";
+        lastFrames = neck->tLerping;
+        lastWhite = neck->flashColor.g;
+        Frames(static_cast<int>(neck->flashFrames) + 1);
+        EXPECT_EQ(neck->tLerping, 0) << "the flash ends";
+    }
+    Stickman* s = Spawn(x += 20);
+    Frames(1);
+    s->TakeDamage(nullptr, 9999, Limb(s, "Head"));
+    Stickman::OnAnyHit.Remove(token);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{2, false}, {10, false}, {25, false}, {9999, true}}));
 }
 
 // The endless continue: the controller's panel decides, once per run; off the arena it is death.

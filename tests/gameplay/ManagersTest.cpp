@@ -1,9 +1,11 @@
 // Camera framing and shake, effects, music and time managers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/GameConfig.h"
 #include "engine/audio/AudioDevice.h"
@@ -260,28 +262,64 @@ TEST_F(ManagersTest, SlowTimeRunsForItsDurationOfScaledTime) {
 }
 
 
-// Heavy hits stop time for a few frames that grow with the damage; light hits do not; the stop
-// is timed in unscaled seconds, returns to a running slow motion, and leaves a freeze alone.
-TEST_F(ManagersTest, HitStopScalesWithDamageAndEndsInUnscaledTime) {
-    GameObject* o = GameObject::Create("time");
-    auto* tm = o->AddComponent<GameTimeManager>();
-    EXPECT_EQ(tm->HitStopSeconds(tm->heavyHitDamage - 1), 0);
-    float heavy = tm->HitStopSeconds(20), heavier = tm->HitStopSeconds(40);
-    EXPECT_GT(heavy, 0);
-    EXPECT_GT(heavier, heavy);
-    EXPECT_LE(tm->HitStopSeconds(9999), tm->hitStopMax);
-
-    tm->HitStop(5);
-    EXPECT_EQ(Time::timeScale(), 1) << "a light hit has no stop";
-    tm->HitStop(40);
-    EXPECT_FLOAT_EQ(Time::timeScale(), tm->hitStopTimeScale);
-    int frames = 0;
-    while (Time::timeScale() != 1 && frames < 60) {
-        Frames(1);
-        ++frames;
+// Every landed hit stops time for a few frames that grow with the damage, a kill at least its
+// own stop; the length is counted in unscaled frames, whatever the time scale.
+TEST_F(ManagersTest, HitStopLengthFollowsDamage) {
+    auto* tm = GameObject::Create("time")->AddComponent<GameTimeManager>();
+    EXPECT_GT(tm->hitStop.Seconds(10, false), 0) << "the shipped tuning stops ordinary fist and sword hits";
+    tm->hitStop = {.base = 0.02f, .perDamage = 0.0025f, .max = 0.1f, .killSeconds = 0.09f, .budgetSeconds = 100};
+    struct Case {
+        int damage;
+        bool kill;
+        float seconds;
+    };
+    for (const Case& c : {Case{0, false, 0}, Case{1, false, 0.0225f}, Case{10, false, 0.045f}, Case{20, false, 0.07f},
+                          Case{40, false, 0.1f}, Case{9999, false, 0.1f}, Case{10, true, 0.09f}, Case{40, true, 0.1f}}) {
+        SCOPED_TRACE(::testing::Message() << c.damage << (c.kill ? " kill" : " hit"));
+        EXPECT_NEAR(tm->HitStop(c.damage, c.kill), c.seconds, 1e-6f);
+        if (c.seconds == 0) {
+            EXPECT_EQ(Time::timeScale(), 1);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(Time::timeScale(), tm->hitStop.timeScale);
+        int frames = 0;
+        while (Time::timeScale() != 1 && frames < 60) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * kFrame, c.seconds, 1.5f * kFrame);
     }
-    EXPECT_NEAR(frames * kFrame, heavier, 2 * kFrame) << "a few frames of unscaled time";
+}
 
+// Many hits in a short time share the stop budget: no window of it holds more stop than the
+// budget, so a brawl keeps moving; a kill still gets its stop on a spent budget.
+TEST_F(ManagersTest, HitStopsShareABudgetUnderManyHits) {
+    auto* tm = GameObject::Create("time")->AddComponent<GameTimeManager>();
+    tm->hitStop.budgetSeconds = 0.25f;
+    tm->hitStop.budgetWindow = 1;
+    std::vector<bool> stopped;  // per frame
+    for (int f = 0; f < 180; ++f) {
+        if (f % 2 == 0) tm->HitStop(20);  // a hit every other frame for three seconds
+        stopped.push_back(tm->InHitStop());
+        Frames(1);
+    }
+    int window = static_cast<int>(1 / kFrame), worst = 0;
+    for (size_t i = 0; i + window <= stopped.size(); ++i)
+        worst = std::max(worst, static_cast<int>(std::count(stopped.begin() + i, stopped.begin() + i + window, true)));
+    EXPECT_LE(worst * kFrame, tm->hitStop.budgetSeconds + 2 * kFrame) << "stop frames in the worst second";
+    EXPECT_GE(tm->hitStops(), 6) << "the budget renews: hits keep stopping every second";
+    EXPECT_LE(tm->HitStopSpent(), tm->hitStop.budgetSeconds + kFrame) << "at most the last stop's last frame over";
+
+    while (tm->InHitStop()) Frames(1);
+    while (tm->HitStop(20) > 0) // spend what is left
+        while (tm->InHitStop()) Frames(1);
+    EXPECT_EQ(tm->HitStop(20), 0) << "spent";
+    EXPECT_GT(tm->HitStop(20, true), 0) << "a kill is never cut";
+}
+
+// A stop returns to a running slow motion and leaves a freeze alone.
+TEST_F(ManagersTest, HitStopHandsTimeBackToWhoeverHadIt) {
+    auto* tm = GameObject::Create("time")->AddComponent<GameTimeManager>();
     tm->HitStop(40);
     tm->FreezeTime();
     Frames(20);
