@@ -39,6 +39,7 @@
 #include "gameplay/hazards/HazardCommands.h"
 #include "input/InputController.h"
 #include "input/PlayerControlsBuilder.h"
+#include "screens/HurtFlash.h"
 
 namespace app {
 using namespace engine;
@@ -298,6 +299,7 @@ void BuildSandboxScene(Scene&) {
     input::InputController* controls = input::BuildPlayerControls(onScreen->transform(), ui->transform());
     controls->currentStickmanMovement = player->movement;
     onScreen->SetActive(false);
+    screens::HurtFlash::Build(ui->transform());
 }
 
 void RegisterSandboxScene(SceneManager& scenes) {

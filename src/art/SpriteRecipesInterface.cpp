@@ -54,6 +54,16 @@ void RegisterInterfaceSprites(SpriteRegistry& r) {
     r.Register("white", {8, 8}, [](SpriteCanvas& c) { c.Clear(Color::white()); }, SpriteRegistry::Sizing::Stretched);
     r.Register("square", {8, 8}, [](SpriteCanvas& c) { c.Clear(Color::white()); }, SpriteRegistry::Sizing::Stretched);
     r.Register("circle", {64, 64}, [](SpriteCanvas& c) { c.Fill(Circle({50, 50}, 49), Color::white()); });
+    // The hurt flash: white edges fading to a clear middle, tinted and stretched over the window.
+    r.Register("vignette", {128, 72}, [](SpriteCanvas& c) {
+        c.UsePixels();
+        float w = c.width(), h = c.height(), bx = w * 0.14f, by = h * 0.22f;
+        const Color edge = Color::white(), clear(1, 1, 1, 0);
+        c.Fill(Box({0, 0}, {w, by}, 0), Paint::Linear({0, 0}, {0, by}, edge, clear));
+        c.Fill(Box({0, h - by}, {w, h}, 0), Paint::Linear({0, h}, {0, h - by}, edge, clear));
+        c.Fill(Box({0, 0}, {bx, h}, 0), Paint::Linear({0, 0}, {bx, 0}, edge, clear));
+        c.Fill(Box({w - bx, 0}, {w, h}, 0), Paint::Linear({w, 0}, {w - bx, 0}, edge, clear));
+    }, SpriteRegistry::Sizing::Stretched);
     r.Register("particle", {32, 32}, [](SpriteCanvas& c) {
         c.Fill(Circle({50, 50}, 49), Paint::Radial({50, 50}, 50, Color::white(), Color(1, 1, 1, 0)));
         c.Fill(Circle({50, 50}, 22), Paint::Radial({50, 50}, 22, Color::white(), Color(1, 1, 1, 0.5f)));

@@ -15,6 +15,7 @@
 #include "input/TouchControlsVisibility.h"
 #include "screens/BoosterShopBuilder.h"
 #include "screens/HudLargeText.h"
+#include "screens/HurtFlash.h"
 #include "screens/IngameHudParts.h"
 #include "screens/ShopAllUI.h"
 
@@ -85,6 +86,9 @@ GameObject* IngameHudParts::PanelRoot(const std::string& name, int depth) {
 
 void BuildPlayingHud(IngameHudParts& p) {
     IngameUIController* hud = p.hud;
+    // The hurt flash first, so the bars and buttons draw over it.
+    HurtFlash::Build(p.root);
+
     GameObject* playing = Node("Playing", p.root);
     hud->playing = playing;
     Transform* pt = playing->transform();

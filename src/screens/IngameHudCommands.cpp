@@ -10,6 +10,7 @@
 #include "fighters/StickmanMovement.h"
 #include "gameplay/GameplayController.h"
 #include "input/InputController.h"
+#include "screens/HurtFlash.h"
 #include "screens/IngameUIController.h"
 #include "screens/PanelContinueEndless.h"
 #include "screens/ShopAllUI.h"
@@ -85,6 +86,15 @@ json DumpHud() {
     return j;
 }
 
+json DumpHurt() {
+    HurtFlash* hurt = HurtFlash::instance.get();
+    if (!hurt) return nullptr;
+    return {{"flash", hurt->flashAlpha()},
+            {"lowHealth", hurt->lowHealth()},
+            {"lowHealthPulse", hurt->lowHealthAlpha()},
+            {"edgeAlpha", hurt->shownAlpha()}};
+}
+
 json TouchControls(const input::TouchControlsVisibility* t) {
     if (!t) return nullptr;
     return {{"mode", data::GameConfig::TouchControlsName(t->mode())},
@@ -129,6 +139,7 @@ json DumpShop() {
 void RegisterIngameHudCommands() {
     Console& c = Console::instance();
     c.AddDumpSection("hud", DumpHud);
+    c.AddDumpSection("hurt", DumpHurt);
     c.AddDumpSection("controls", DumpControls);
     c.AddDumpSection("shop", DumpShop);
     c.Register("shop", "shop open|close|hero|buy ID", "open or close the shop overlay, show its hero page, buy booster ID (0-3) for coins",

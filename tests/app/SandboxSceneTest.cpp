@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "support/RunGame.h"
 #include "support/TempDir.h"
@@ -53,6 +54,32 @@ TEST(SandboxSceneTest, ADeadFighterStaysListedAsDead) {
     nlohmann::json dummy = LastDump(run.out)["fighters"][1];
     EXPECT_EQ(dummy["alive"], false);
     EXPECT_EQ(dummy["health"], 0);
+}
+
+// A hit on the player flashes the screen's edge red and fades; a hit on a bot does not; low
+// health keeps a pulsing red edge until the fighter is healthy or dead.
+TEST(SandboxSceneTest, ThePlayerSeesBeingHurtOnTheScreenEdge) {
+    testsupport::TempDir dir;
+    auto run = RunGame({"--headless", "--seed", "3", "--data-dir", dir.path().string(), "--run",
+                        "scene sandbox; spawn dummy 6; wait 0.5; damage 1 10; frames 1; dump; damage 0 10; frames 1; "
+                        "dump; wait 1; dump; damage 0 70; wait 1; dump; frames 20; dump; damage 0 50; wait 1; dump"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<nlohmann::json> hurt;
+    for (const std::string& line : testsupport::Lines(run.out))
+        if (!line.empty() && line[0] == '{') hurt.push_back(nlohmann::json::parse(line)["hurt"]);
+    ASSERT_EQ(hurt.size(), 6u);
+    EXPECT_EQ(hurt[0]["edgeAlpha"], 0) << "a bot's hit leaves the player's screen alone";
+    EXPECT_GT(hurt[1]["flash"], 0.1) << "the player's hit flashes";
+    EXPECT_EQ(hurt[1]["edgeAlpha"], hurt[1]["flash"]);
+    EXPECT_EQ(hurt[1]["lowHealth"], false);
+    EXPECT_EQ(hurt[2]["edgeAlpha"], 0) << "the flash fades within a second";
+    EXPECT_EQ(hurt[3]["lowHealth"], true) << "20 of 100 health";
+    EXPECT_EQ(hurt[3]["flash"], 0);
+    EXPECT_GT(hurt[3]["edgeAlpha"], 0.1);
+    EXPECT_NE(hurt[4]["edgeAlpha"], hurt[3]["edgeAlpha"]) << "it pulses";
+    EXPECT_GT(hurt[4]["edgeAlpha"], 0.1) << "and stays";
+    EXPECT_EQ(hurt[5]["lowHealth"], false) << "dead";
+    EXPECT_EQ(hurt[5]["edgeAlpha"], 0);
 }
 
 TEST(SandboxSceneTest, BadArgumentsFailTheScript) {
