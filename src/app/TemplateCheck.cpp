@@ -508,6 +508,24 @@ std::vector<std::string> TemplateCheck::CheckBotBrain(const json& j, const std::
     return c.problems();
 }
 
+std::vector<std::string> TemplateCheck::CheckBulletCues(const json& bullets, const json& effects) {
+    std::vector<std::string> problems;
+    const json* table = effects.is_object() && effects.contains("effects") ? &effects["effects"] : nullptr;
+    if (!bullets.is_object() || !bullets.contains("bullets") || !bullets["bullets"].is_array()) return problems;
+    for (const json& b : bullets["bullets"]) {
+        if (!b.is_object()) continue;
+        for (const char* key : {"muzzleEffect", "madeEffect"}) {
+            auto it = b.find(key);
+            if (it == b.end()) continue;
+            std::string who = "bullets.json: " + b.value("name", std::string("?")) + "." + key;
+            if (!it->is_string()) problems.push_back(who + ": expected the name of an effect");
+            else if (!table || !table->is_object() || !table->contains(it->get<std::string>()))
+                problems.push_back(who + ": no effect " + it->get<std::string>() + " in effects.json");
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> TemplateCheck::CheckAll() {
     auto load = [](const char* name) { return json::parse(engine::Resources::LoadText(name), nullptr, false); };
     std::vector<std::string> all;
@@ -515,7 +533,9 @@ std::vector<std::string> TemplateCheck::CheckAll() {
     add(CheckFighter(load("fighter")));
     add(CheckWeapons(load("templates/weapons")));
     add(CheckBullets(load("templates/bullets")));
-    add(CheckEffects(load("effects")));
+    json effects = load("effects");
+    add(CheckEffects(effects));
+    add(CheckBulletCues(load("templates/bullets"), effects));
     add(CheckLevels(load(data::LevelTable::kResource)));
     add(CheckTutorial(load("templates/tutorial")));
     add(CheckSupplyBox(load("templates/supplybox")));

@@ -17,6 +17,8 @@ public:
     static std::vector<std::string> CheckFighter(const nlohmann::json& j, const std::string& file = "fighter.json");
     static std::vector<std::string> CheckWeapons(const nlohmann::json& j, const std::string& file = "weapons.json");
     static std::vector<std::string> CheckBullets(const nlohmann::json& j, const std::string& file = "bullets.json");
+    // The effects.json effects that bullets cue at the muzzle and where they are made exist.
+    static std::vector<std::string> CheckBulletCues(const nlohmann::json& bullets, const nlohmann::json& effects);
     static std::vector<std::string> CheckEffects(const nlohmann::json& j, const std::string& file = "effects.json");
     static std::vector<std::string> CheckLevels(const nlohmann::json& j, const std::string& file = "MapData.json");
     static std::vector<std::string> CheckTutorial(const nlohmann::json& j, const std::string& file = "tutorial.json");

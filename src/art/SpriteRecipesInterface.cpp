@@ -64,6 +64,17 @@ void RegisterInterfaceSprites(SpriteRegistry& r) {
         c.Fill(Box({0, 0}, {bx, h}, 0), Paint::Linear({0, 0}, {bx, 0}, edge, clear));
         c.Fill(Box({w - bx, 0}, {w, h}, 0), Paint::Linear({w, 0}, {w - bx, 0}, edge, clear));
     }, SpriteRegistry::Sizing::Stretched);
+    // A blast's shock ring: a bright band with soft edges, grown by its particle's size.
+    r.Register("ring", {64, 64}, [](SpriteCanvas& c) {
+        c.Fill(Ring({50, 50}, 44, 9), Color(1, 1, 1, 0.35f));
+        c.Fill(Ring({50, 50}, 44, 4), Color::white());
+    });
+    // A muzzle flash: a hot star over a soft glow.
+    r.Register("flash", {64, 64}, [](SpriteCanvas& c) {
+        c.Fill(Circle({50, 50}, 40), Paint::Radial({50, 50}, 40, Color(1, 1, 1, 0.8f), Color(1, 1, 1, 0)));
+        c.Fill(Star({50, 50}, 49, 12, 6, 15), Color(1, 1, 1, 0.9f));
+        c.Fill(Circle({50, 50}, 14), Color::white());
+    });
     r.Register("particle", {32, 32}, [](SpriteCanvas& c) {
         c.Fill(Circle({50, 50}, 49), Paint::Radial({50, 50}, 50, Color::white(), Color(1, 1, 1, 0)));
         c.Fill(Circle({50, 50}, 22), Paint::Radial({50, 50}, 22, Color::white(), Color(1, 1, 1, 0.5f)));

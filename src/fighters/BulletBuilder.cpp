@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "fighters/Bullet.h"
 #include "fighters/BulletDef.h"
+#include "fighters/EffectCue.h"
 #include "fighters/FighterLayers.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanPart.h"
@@ -105,6 +106,7 @@ Bullet* BulletBuilder::Build(const BulletDef& def, Vector3 position, float rotat
     if (active) {
         obj->SetActive(true);
         PlaySound(obj, def.sound);
+        EffectCue::Show(def.madeEffect, t->position(), t->rotation());
     }
     return b;
 }

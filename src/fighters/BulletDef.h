@@ -31,6 +31,8 @@ struct BulletDef {
     std::vector<LookPiece> look;
     ParticleBurst particles;   // burst when made, or a trail when it has a rate
     std::string sound;         // played when made
+    std::string muzzleEffect;  // effects.json effect at the gun's muzzle when it is fired
+    std::string madeEffect;    // effects.json effect where it is made (a blast's ring and smoke)
 };
 
 struct EffectDef {

@@ -10,6 +10,8 @@
 #include "engine/physics/Collision.h"
 #include "fighters/Bullet.h"
 #include "fighters/BulletBuilder.h"
+#include "fighters/BulletDef.h"
+#include "fighters/EffectCue.h"
 #include "fighters/LimbMath.h"
 #include "fighters/Stickman.h"
 #include "fighters/StickmanHolder.h"
@@ -235,6 +237,7 @@ void Weapon::Fire(float offset, float angle, bool launch) {
     b->shooter = s;
     b->damage = damage;
     if (launch) b->SetVelocity();
+    EffectCue::Show(bulletPrefab->muzzleEffect, origin, transform()->rotation() + angle);
 }
 
 void Weapon::StopAttack() {

@@ -159,6 +159,8 @@ BulletDef ParseBullet(const json& j) {
     b.look = ParseLook(j.value("look", json()));
     b.particles = ParseParticles(j.value("particles", json()));
     b.sound = j.value("sound", "");
+    b.muzzleEffect = j.value("muzzleEffect", "");
+    b.madeEffect = j.value("madeEffect", "");
     return b;
 }
 

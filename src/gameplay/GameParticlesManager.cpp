@@ -8,12 +8,23 @@
 #include "engine/physics/Physics.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "fighters/EffectCue.h"
 
 namespace gameplay {
 using namespace engine;
 
 void GameParticlesManager::Awake() {
     if (!instance) instance = this;
+    fighters::EffectCue::OnShow.Add(
+        [this](const std::string& name, Vector3 position, float rotate) { ShowNamed(name, position, rotate); }, this);
+}
+
+void GameParticlesManager::OnDestroy() { fighters::EffectCue::OnShow.RemoveOwner(this); }
+
+GameObject* GameParticlesManager::ShowNamed(const std::string& name, Vector3 position, float rotate) {
+    auto it = named_.find(name);
+    if (it == named_.end()) it = named_.emplace(name, ParticleEffectDef::Named(name)).first;
+    return Spawn(it->second, position, rotate, 3);
 }
 
 GameObject* GameParticlesManager::Spawn(const ParticleEffectDef& def, Vector3 position, float rotate, float lifetime,

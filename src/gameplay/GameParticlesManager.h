@@ -2,6 +2,9 @@
 // Short-lived effects (jump dust, hit sparks, heal and buff glows) when the player has effects
 // switched on. Each effect is built from its template under the manager and removed after its
 // lifetime.
+#include <map>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -32,9 +35,14 @@ public:
     engine::GameObject* ShowHealParticle(engine::Vector3 position);
     engine::GameObject* ShowBuffParticle(engine::Vector3 position);
 
+    // Any effect of the effects table by name (what fighters cue through EffectCue).
+    engine::GameObject* ShowNamed(const std::string& name, engine::Vector3 position, float rotate);
+
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    std::map<std::string, ParticleEffectDef> named_;
     // Null when effects are switched off.
     engine::GameObject* Spawn(const ParticleEffectDef& def, engine::Vector3 position, float rotate, float lifetime,
                               const engine::Color* tint = nullptr, float strength = 1);

@@ -31,6 +31,18 @@ TEST(TemplateCheckTest, TheGamesOwnTemplatesPass) {
     EXPECT_EQ(Joined(TemplateCheck::CheckWeapons(Real("weapons.json"))), "");
     EXPECT_EQ(Joined(TemplateCheck::CheckBullets(Real("bullets.json"))), "");
     EXPECT_EQ(Joined(TemplateCheck::CheckEffects(Real("effects.json"))), "");
+    EXPECT_EQ(Joined(TemplateCheck::CheckBulletCues(Real("bullets.json"), Real("effects.json"))), "");
+}
+
+TEST(TemplateCheckTest, ABulletCuesOnlyEffectsThatExist) {
+    json effects = {{"effects", {{"muzzlePar", json::array()}}}};
+    json bullets = {{"bullets",
+                     {{{"name", "a"}, {"muzzleEffect", "muzzlePar"}},
+                      {{"name", "b"}, {"madeEffect", "nothere"}},
+                      {{"name", "c"}, {"muzzleEffect", 3}}}}};
+    EXPECT_EQ(Joined(TemplateCheck::CheckBulletCues(bullets, effects)),
+              "bullets.json: b.madeEffect: no effect nothere in effects.json\n"
+              "bullets.json: c.muzzleEffect: expected the name of an effect\n");
 }
 
 TEST(TemplateCheckTest, EachBrokenValueIsNamedWithFileAndKey) {

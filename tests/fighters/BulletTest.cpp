@@ -2,11 +2,17 @@
 // arming, the buff, rockets and their explosions, freezing and flames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "WeaponTestArena.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "fighters/Bullet.h"
 #include "fighters/BulletBuilder.h"
+#include "fighters/EffectCue.h"
 #include "fighters/StickmanMovement.h"
 #include "fighters/StickmanPart.h"
 
@@ -93,6 +99,40 @@ TEST_F(BulletTest, RocketsExplodeAndTheBlastSparesOnlyTheShooter) {
     EXPECT_LT(mate->currentHealth, 100);
     EXPECT_EQ((100 - mate->currentHealth) % 3, 0);  // limb by limb, no buff factor
     EXPECT_TRUE(Engine::current().FindObjectsOfType<Bullet>().empty());  // the blast has gone
+}
+
+// Gun shots read as tracers: at the level camera's 24 pixels a unit on a 1280x720 window each
+// is at least 3 pixels wide and longer than wide. A blast cues its ring-and-smoke effect where
+// it is made, for the particles manager to show.
+TEST_F(BulletTest, ShotsAreWideTracersAndBlastsCueTheirEffect) {
+    constexpr float kPixelsPerUnit = 720.0f / 30.0f;
+    for (const char* name : {"pistol", "rifle", "pellet", "sniper"}) {
+        float wide = 0, tall = 0;
+        for (const LookPiece& p : Def(name).look) {
+            if (p.shape == LookPiece::Shape::CAPSULE) {
+                wide = std::max(wide, 2 * p.radius);
+                tall = std::max(tall, (p.to - p.from).magnitude() + 2 * p.radius);
+            } else if (p.shape == LookPiece::Shape::CIRCLE) {
+                wide = std::max(wide, 2 * p.radius);
+            }
+        }
+        EXPECT_GE(wide * kPixelsPerUnit, 3.0f) << name;
+        EXPECT_GT(tall, 2 * wide) << name << " is a streak";
+        EXPECT_FALSE(Def(name).muzzleEffect.empty()) << name << " flashes at the muzzle";
+    }
+
+    std::vector<std::pair<std::string, Vector3>> cues;
+    auto token = EffectCue::OnShow.Add([&](const std::string& effect, Vector3 at, float) { cues.push_back({effect, at}); });
+    Stickman* shooter = Fighter(-2, 1);
+    RunFor(0.5f);
+    Ref<Bullet> rocket = BulletBuilder::Build(Def("rocket"), {0, 3, 0}, 0, shooter);
+    rocket->shooter = shooter;
+    rocket->SetVelocity();
+    ASSERT_TRUE(RunUntil(1, [&] { return !rocket; }));
+    EffectCue::OnShow.Remove(token);
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_EQ(cues[0].first, Def("explosion").madeEffect);
+    EXPECT_LT(cues[0].second.y, 3) << "where the rocket ended, below where it started";
 }
 
 TEST_F(BulletTest, BlastsHitEveryLimbThatEntersDuringTheirFirstHalfSecond) {

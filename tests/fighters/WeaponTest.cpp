@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "fighters/Bullet.h"
+#include "fighters/EffectCue.h"
 #include "fighters/SpiderWebShooter.h"
 #include "fighters/StickmanHolder.h"
 #include "fighters/StickmanMovement.h"
@@ -167,8 +168,12 @@ TEST_F(WeaponTest, RangedShotsSpendOneRoundEachAndTheLastDestroysTheWeapon) {
     Weapon* shotgun = Held(s, "shotgun");
     int rounds = shotgun->currentNumRounds;
     size_t before = BulletCount();
+    int flashes = 0;
+    auto token = EffectCue::OnShow.Add([&](const std::string& effect, Vector3, float) { flashes += effect == "muzzlePar"; });
     shotgun->Attack();
+    EffectCue::OnShow.Remove(token);
     EXPECT_EQ(BulletCount() - before, 4u);  // four pellets for one round
+    EXPECT_EQ(flashes, 4) << "each pellet leaves the muzzle in a flash";
     EXPECT_EQ(shotgun->currentNumRounds, rounds - 1);
 
     shotgun->currentNumRounds = 1;
