@@ -255,6 +255,11 @@ std::vector<std::string> TemplateCheck::CheckFighter(const json& j, const std::s
     if (const json* m = c.Object(j, "", "movement"))
         for (const char* k : {"moveForce", "jumpForce", "attackForce", "pushBackForce"})
             c.Number(*m, "movement", k, 0, kMaxForce);
+    if (j.contains("keyAim"))
+        if (const json* ka = c.Object(j, "", "keyAim")) {
+            for (const char* k : {"toleranceDegrees", "nearDegrees", "maxOverAimDegrees"}) c.Number(*ka, "keyAim", k, 0, 180);
+            for (const char* k : {"maxWaitSeconds", "giveUpSeconds", "overAim"}) c.Number(*ka, "keyAim", k, 0, 10);
+        }
     if (const json* st = c.Object(j, "", "strike")) {
         for (const char* k : {"unarmedSeconds", "driveSeconds", "sparkSeconds"}) c.Number(*st, "strike", k, 0, 10);
         c.Number(*st, "strike", "hipPushes", 0, 1000);

@@ -131,6 +131,14 @@ FighterTemplate FighterTemplate::FromJson(const json& j) {
     t.jumpForce = m.value("jumpForce", t.jumpForce);
     t.attackForce = m.value("attackForce", t.attackForce);
     t.pushBackForce = m.value("pushBackForce", t.pushBackForce);
+    json ka = j.value("keyAim", json::object());
+    KeyAimTiming& a = t.keyAim;
+    a.toleranceDegrees = ka.value("toleranceDegrees", a.toleranceDegrees);
+    a.maxWaitSeconds = ka.value("maxWaitSeconds", a.maxWaitSeconds);
+    a.nearDegrees = ka.value("nearDegrees", a.nearDegrees);
+    a.giveUpSeconds = ka.value("giveUpSeconds", a.giveUpSeconds);
+    a.overAim = ka.value("overAim", a.overAim);
+    a.maxOverAimDegrees = ka.value("maxOverAimDegrees", a.maxOverAimDegrees);
     json st = j.value("strike", json::object());
     StrikeTiming& k = t.strike;
     k.unarmedSeconds = st.value("unarmedSeconds", k.unarmedSeconds);

@@ -27,6 +27,19 @@ struct StrikeTiming {
     float repeatSeconds[2] = {0.35f, 0.7f};  // the hero who strikes three times: the repeats
 };
 
+// The attack key with a gun in hand (KeyAim). A shot waits for the gun to point within
+// `toleranceDegrees` of its aim; after `maxWaitSeconds` within `nearDegrees` will do, after
+// `giveUpSeconds` anything. The arm aims past the gun's error by `overAim` of it, at most
+// `maxOverAimDegrees`.
+struct KeyAimTiming {
+    float toleranceDegrees = 6;
+    float maxWaitSeconds = 0.4f;
+    float nearDegrees = 25;
+    float giveUpSeconds = 1.2f;
+    float overAim = 2;
+    float maxOverAimDegrees = 30;
+};
+
 struct JointDef {
     bool present = false;
     float min = 0, max = 0;  // degrees, this limb against its parent
@@ -106,6 +119,7 @@ struct FighterTemplate {
 
     float moveForce = 2000, jumpForce = 10, attackForce = 1000, pushBackForce = 0;
     StrikeTiming strike;
+    KeyAimTiming keyAim;
     float desiredHeight = 1, pullUpForce = 10, leadTime = 0.3f;
     std::map<std::string, std::string> clips;  // field name -> clip name
 

@@ -17,6 +17,7 @@
 #include "fighters/StickmanMovement.h"
 #include "fighters/StickmanPart.h"
 #include "fighters/Weapon.h"
+#include "fighters/RangedAim.h"
 #include "gameplay/GameplayController.h"
 
 namespace fighters {
@@ -584,13 +585,7 @@ bool StickmanAI::AimSettled() const {
     Weapon* w = HeldWeapon();
     if (!w || w->type != WEAPON_TYPE::RANGED || !target_ || !target_->torso) return true;
     float tolerance = BotTuning::ByDifficulty(BotTuning::Shared().aimTolerance, diffculty);
-    if (tolerance >= 180) return true;
-    Vector3 pointing = -w->transform()->up();
-    Vector3 toEnemy = target_->torso->position() - w->transform()->position();
-    pointing.z = toEnemy.z = 0;
-    if (pointing.sqrMagnitude() < 1e-6f || toEnemy.sqrMagnitude() < 1e-6f) return true;
-    float cosine = Vector3::Dot(pointing.normalized(), toEnemy.normalized());
-    return cosine >= std::cos(tolerance * kDeg2Rad);
+    return rangedaim::PointsAlong(*w, target_->torso->position() - w->transform()->position(), tolerance);
 }
 
 void StickmanAI::FixedUpdate() {

@@ -211,6 +211,7 @@ void InputController::Update() {
     MapMovement();
     MapAim();
     MapKeys();
+    if (Stickman* s = player(); s && keyAim_.busy()) keyAim_.Step(*s, Fighters(), Time::deltaTime());
     if (buttonDown) {
         currentStickmanMovement->Down();
         Log("Down");
@@ -312,9 +313,7 @@ void InputController::MapKeys() {
     if (Pressed(ControlAction::Weapon)) WeaponPickup(DeviceOf(ControlAction::Weapon));
 }
 
-void InputController::NearestAttack(Device from) {
-    Stickman* me = player();
-    if (!me || !me->torso) return;
+std::vector<Stickman*> InputController::Fighters() const {
     std::vector<Stickman*> candidates;
     if (auto* gc = GameplayController::instance.get()) {
         for (auto& p : gc->players)
@@ -323,6 +322,19 @@ void InputController::NearestAttack(Device from) {
         // Scenes without a level (the sandbox) have no roster: every fighter counts.
         candidates.assign(Stickman::All().begin(), Stickman::All().end());
     }
+    return candidates;
+}
+
+void InputController::NearestAttack(Device from) {
+    Stickman* me = player();
+    if (!me || !me->torso) return;
+    // A gun aims itself (KeyAim); the shot leaves from Update once it points.
+    if (keyAim_.Pull(*me, Pressed(ControlAction::Attack))) {
+        Log("AimAttack");
+        Report(PlayerAction::Attack, from);
+        return;
+    }
+    std::vector<Stickman*> candidates = Fighters();
     Stickman* best = nullptr;
     float bestDistance = kNearestRange;
     for (Stickman* s : candidates) {

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UISprite.h"
+#include "fighters/KeyAim.h"
 #include "gameplay/PlayerAction.h"
 #include "input/CanvasCustomJoyStick.h"
 #include "input/ControlBindings.h"
@@ -89,6 +90,7 @@ private:
     void MapAim();
     void MapKeys();
     void NearestAttack(Device from);
+    std::vector<fighters::Stickman*> Fighters() const;
     void Report(gameplay::PlayerAction action, Device from);
     void Use(Device d);
     void NoticeDevice();
@@ -110,6 +112,7 @@ private:
     bool windowWasFocused_ = true;
     std::vector<std::string> commands_;
     int64_t commandsFrame_ = -1;
+    fighters::KeyAim keyAim_;
 };
 
 }  // namespace input
