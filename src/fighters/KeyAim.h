@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace fighters {
 
@@ -25,7 +26,7 @@ public:
     bool busy() const { return shots_ > 0 || burst_ || holding_; }
     int queuedShots() const { return shots_; }
     // The fighter aimed at by the last step, or null (aiming straight ahead).
-    const Stickman* target() const { return target_; }
+    const Stickman* target() const { return target_.get(); }
     engine::Vector3 direction() const { return direction_; }
 
 private:
@@ -34,7 +35,7 @@ private:
     bool holding_ = false;  // pulled since the last step
     bool burst_ = false;    // fired while held: the next shot does not wait for the aim
     float waited_ = 0;
-    const Stickman* target_ = nullptr;
+    engine::Ref<Stickman> target_;
     engine::Vector3 direction_;
 };
 

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.h"
+#include "engine/core/Engine.h"
+#include "fighters/Stickman.h"
 #include "input/ControlBindings.h"
+#include "input/InputController.h"
 
 namespace input {
 using namespace engine;
@@ -26,6 +29,19 @@ json DumpBindings() {
     return j;
 }
 
+// The attack key's own aim with a gun: shots still queued, where it last aimed and at whom.
+json DumpKeyAim() {
+    auto* c = Engine::current().FindObjectOfType<InputController>();
+    if (!c) return nullptr;
+    const fighters::KeyAim& k = c->keyAim();
+    json target = nullptr;
+    if (const fighters::Stickman* s = k.target(); s && s->torso)
+        target = json::array({s->torso->position().x, s->torso->position().y});
+    return {{"queued", k.queuedShots()},
+            {"target", target},
+            {"direction", json::array({k.direction().x, k.direction().y})}};
+}
+
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -36,6 +52,7 @@ std::string Joined(const std::vector<std::string>& names) {
 void RegisterControlCommands() {
     Console& c = Console::instance();
     c.AddDumpSection("bindings", DumpBindings);
+    c.AddDumpSection("keyAim", DumpKeyAim);
     c.Register("controls", "controls", "list the keys and gamepad buttons of every player action",
                [](const CommandArgs& a) {
                    a.Expect(0, 0, "controls");

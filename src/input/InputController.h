@@ -79,6 +79,8 @@ public:
     // The commands given to the fighter in the last frame that gave any ("MoveRight", "Jump",
     // ...), oldest first.
     const std::vector<std::string>& frameCommands() const;
+    // The attack key's aim with a gun in hand.
+    const fighters::KeyAim& keyAim() const { return keyAim_; }
 
     void Start() override;
     void Update() override;

@@ -127,6 +127,7 @@ TEST_F(KeyboardAimTest, AnEnemyBehindIsNotAimedAtNearerThoughItIs) {
     Arm("pistol");
     ASSERT_EQ(player_->movement->lookSide(), 1);
     Press(4, 0.4f);
+    EXPECT_EQ(controls_->keyAim().target(), ahead);
     RunFor(1.0f);
     EXPECT_EQ(Damage(behind), 0);
     EXPECT_GE(Damage(ahead), 40);
@@ -137,6 +138,8 @@ TEST_F(KeyboardAimTest, WithNobodyInFrontTheGunFiresStraightAhead) {
     Stickman* behind = Fighter(-6, 1, kDummyHealth);
     Arm("pistol");
     Press(3, 0.4f);
+    EXPECT_EQ(controls_->keyAim().target(), nullptr);
+    EXPECT_GT(controls_->keyAim().direction().x, 0.99f);
     RunFor(1.0f);
     EXPECT_EQ(Damage(behind), 0);
     EXPECT_EQ(player_->Holder->CurrentWeapon->currentNumRounds, player_->Holder->CurrentWeapon->maxRounds - 3);
