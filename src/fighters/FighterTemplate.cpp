@@ -131,6 +131,7 @@ FighterTemplate FighterTemplate::FromJson(const json& j) {
     t.jumpForce = m.value("jumpForce", t.jumpForce);
     t.attackForce = m.value("attackForce", t.attackForce);
     t.pushBackForce = m.value("pushBackForce", t.pushBackForce);
+    t.legTurnDegreesPerSecond = m.value("legTurnDegreesPerSecond", t.legTurnDegreesPerSecond);
     json ka = j.value("keyAim", json::object());
     KeyAimTiming& a = t.keyAim;
     a.toleranceDegrees = ka.value("toleranceDegrees", a.toleranceDegrees);

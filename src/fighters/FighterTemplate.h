@@ -118,6 +118,7 @@ struct FighterTemplate {
     std::map<std::string, float> guard;  // limb -> its joint's spring target facing right
 
     float moveForce = 2000, jumpForce = 10, attackForce = 1000, pushBackForce = 0;
+    float legTurnDegreesPerSecond = 360;
     StrikeTiming strike;
     KeyAimTiming keyAim;
     float desiredHeight = 1, pullUpForce = 10, leadTime = 0.3f;

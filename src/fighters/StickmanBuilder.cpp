@@ -247,6 +247,7 @@ private:
         m->jumpForce = def_.jumpForce;
         m->attackForce = def_.attackForce;
         m->pushBackForce = def_.pushBackForce;
+        m->legTurnDegreesPerSecond = def_.legTurnDegreesPerSecond;
         m->strike = def_.strike;
         if (Limb* l = Wired("stickmanHip")) m->stickmanHip = l->body;
         if (Limb* l = Wired("stickmanNeck")) m->stickmanNeck = l->body;

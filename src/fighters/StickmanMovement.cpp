@@ -20,12 +20,6 @@
 namespace fighters {
 using namespace engine;
 
-namespace {
-void SetLimits(HingeJoint* j, float min, float max) {
-    j->limits = JointLimits{min, max};
-}
-}  // namespace
-
 void StickmanMovement::Awake() {
     if (!stickman) stickman = gameObject()->GetComponent<Stickman>();
     if (!anima) anima = gameObject()->GetComponent<PartAnimationController>();
@@ -54,6 +48,7 @@ void StickmanMovement::Shake(Vector3 direction, float amount) const {
 }
 
 void StickmanMovement::FixedUpdate() {
+    legTurn_.Step(Time::fixedDeltaTime(), legTurnDegreesPerSecond);
     if (onOutControl) return;
     if (Grounded()) {
         if (maintainHeight) maintainHeight->allowMaintain = true;
@@ -86,17 +81,12 @@ void StickmanMovement::RecoverFromJump() {
 void StickmanMovement::SetLookSide(int v) {
     if (v == lookSide_) return;
     if (!RightLeg || !RightKnee || !Leftleg || !LeftKnee) return;
-    if (v >= 1) {
-        SetLimits(RightLeg.get(), -45, 90);
-        SetLimits(Leftleg.get(), -45, 90);
-        SetLimits(RightKnee.get(), -90, 0);
-        SetLimits(LeftKnee.get(), -90, 0);
-    } else {
-        SetLimits(RightLeg.get(), -90, 45);
-        SetLimits(Leftleg.get(), -90, 45);
-        SetLimits(RightKnee.get(), 0, 90);
-        SetLimits(LeftKnee.get(), 0, 90);
-    }
+    JointLimits leg = v >= 1 ? JointLimits{-45, 90} : JointLimits{-90, 45};
+    JointLimits knee = v >= 1 ? JointLimits{-90, 0} : JointLimits{0, 90};
+    legTurn_.Turn(RightLeg.get(), leg);
+    legTurn_.Turn(Leftleg.get(), leg);
+    legTurn_.Turn(RightKnee.get(), knee);
+    legTurn_.Turn(LeftKnee.get(), knee);
     if (stickman) {
         for (Transform* c : {stickman->costumepack.get(), stickman->costumehero.get()})
             if (c) c->localScale.x = static_cast<float>(v);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "fighters/FighterTemplate.h"
+#include "fighters/StickmanMovementLegTurn.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -29,6 +30,7 @@ public:
     float moveForce = 2000;
     float jumpForce = 10;
     float attackForce = 1000;
+    float legTurnDegreesPerSecond = 360;  // how fast the legs' limits mirror on a turn
     StrikeTiming strike;  // from the fighter template
     engine::Ref<engine::Rigidbody> stickmanHip, stickmanNeck, stickmanHead;
     std::vector<engine::Ref<engine::Rigidbody>> listRigs;
@@ -102,6 +104,7 @@ private:
     engine::Routine StunRoutine(float duration);
 
     int lookSide_ = 1;
+    StickmanMovementLegTurn legTurn_;
     engine::RoutineHandle jumpRoutine_, strikeRoutine_, stunRoutine_;
     bool stunRunning_ = false;
     float savedHeight_ = 0;

@@ -28,6 +28,12 @@ TEST_F(StickmanMovementTest, FacingSetsTheLegLimitsAndMirrorsTheOutfit) {
                           Case{0, 1, -45, 90, -90, 0}}) {
         m->LookAtTarget(c.side);
         EXPECT_EQ(m->lookSide(), c.look);
+        // The turn never snaps a joint: each range still holds where the joint is...
+        for (HingeJoint* j : {m->RightLeg.get(), m->Leftleg.get(), m->RightKnee.get(), m->LeftKnee.get()}) {
+            EXPECT_LE(j->limits.min, j->angle());
+            EXPECT_GE(j->limits.max, j->angle());
+        }
+        Run(0.5f);  // ...and has closed on its new side shortly after.
         for (HingeJoint* leg : {m->RightLeg.get(), m->Leftleg.get()}) {
             EXPECT_EQ(leg->limits.min, c.legMin);
             EXPECT_EQ(leg->limits.max, c.legMax);
