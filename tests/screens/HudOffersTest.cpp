@@ -132,7 +132,7 @@ TEST(HudScriptTest, AScriptPlaysToTheResultAndGoesOn) {
                             {"boss", {Bot(true, 0)}},
                             {"weapons", nlohmann::json::array()}};
     std::ofstream(assets / "tables/MapData.json") << nlohmann::json::array({nlohmann::json::array({level, level})}).dump();
-    auto run = testsupport::RunGame({"--headless", "--assets", assets.string(), "--data-dir", (dir / "data").string(),
+    auto run = testsupport::RunGame({"--headless", "--seed", "1", "--assets", assets.string(), "--data-dir", (dir / "data").string(),
                                      "--run",
                                      "prepare 0 0; press NormalPre/ButtonStart; wait 4; damage 1 999; wait 3; dump; "
                                      "press NormalPost/ButtonNextLevel; wait 1; dump"});
