@@ -22,6 +22,7 @@
 #include "input/ControlBindings.h"
 #include "input/InputController.h"
 #include "input/TouchControlsVisibility.h"
+#include "input/ControlsRig.h"
 #include "input/PlayerControlsBuilder.h"
 
 namespace {
@@ -32,23 +33,15 @@ class ControlsTest : public fightertest::FighterTest {
 protected:
     void SetUp() override {
         FighterTest::SetUp();
-        input_ = std::make_unique<InputSystem>();
-        ui_ = std::make_unique<UISystem>();
-        engine_->AddSystem(input_.get());
-        engine_->AddSystem(ui_.get());
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->AddComponent<Camera>()->orthographicSize = 15;
-        cam->transform()->localPosition = {0, 6, -10};
-        GameObject* root = GameObject::Create("UI");
-        root->AddComponent<UIRoot>();
-        c_ = input::BuildPlayerControls(root->transform(), root->transform());
+        rig_.Attach(*engine_);
+        input_ = rig_.input.get();
+        c_ = rig_.controls;
         player_ = Spawn(0);
-        c_->currentStickmanMovement = player_->movement;
+        rig_.Steer(player_);
         Frames(2);
     }
     void TearDown() override {
-        engine_->RemoveSystem(ui_.get());
-        engine_->RemoveSystem(input_.get());
+        rig_.Detach(*engine_);
         FighterTest::TearDown();
     }
 
@@ -65,7 +58,7 @@ protected:
         Vector2 at;
         auto found = UIPath::Find(path, true);
         EXPECT_EQ(found.size(), 1u) << path;
-        EXPECT_TRUE(!found.empty() && ui_->TapCenter(found[0], &at)) << path;
+        EXPECT_TRUE(!found.empty() && rig_.ui->TapCenter(found[0], &at)) << path;
         return at;
     }
     void Pointer(InputEventType type, Vector2 ui, int id) {
@@ -73,8 +66,8 @@ protected:
         Frames(1);
     }
 
-    std::unique_ptr<InputSystem> input_;
-    std::unique_ptr<UISystem> ui_;
+    inputtest::ControlsRig rig_;
+    InputSystem* input_ = nullptr;
     InputController* c_ = nullptr;
     fighters::Stickman* player_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "fighters/Weapon.h"
 #include "fighters/WeaponBuilder.h"
 #include "input/InputController.h"
+#include "input/ControlsRig.h"
 #include "input/PlayerControlsBuilder.h"
 
 namespace {
@@ -27,22 +28,13 @@ class KeyboardAimTest : public weapontest::Arena {
 protected:
     void SetUp() override {
         Arena::SetUp();
-        input_ = std::make_unique<InputSystem>();
-        ui_ = std::make_unique<UISystem>();
-        engine_->AddSystem(input_.get());
-        engine_->AddSystem(ui_.get());
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->AddComponent<Camera>()->orthographicSize = 15;
-        cam->transform()->localPosition = {0, 6, -10};
-        GameObject* root = GameObject::Create("UI");
-        root->AddComponent<UIRoot>();
-        controls_ = input::BuildPlayerControls(root->transform(), root->transform());
+        rig_.Attach(*engine_);
+        controls_ = rig_.controls;
         player_ = Fighter(0, 0);
-        controls_->currentStickmanMovement = player_->movement;
+        rig_.Steer(player_);
     }
     void TearDown() override {
-        engine_->RemoveSystem(ui_.get());
-        engine_->RemoveSystem(input_.get());
+        rig_.Detach(*engine_);
         Arena::TearDown();
     }
 
@@ -51,7 +43,7 @@ protected:
         RunFor(0.5f);  // settled, facing right
     }
     void Key(bool down) {
-        input_->InjectKey("j", down);
+        rig_.input->InjectKey("j", down);
         Frames(1);
     }
     // Presses and lets go; each press is one shot of a single-shot gun.
@@ -69,8 +61,7 @@ protected:
     }
     static int Damage(Stickman* s) { return kDummyHealth - s->currentHealth; }
 
-    std::unique_ptr<InputSystem> input_;
-    std::unique_ptr<UISystem> ui_;
+    inputtest::ControlsRig rig_;
     input::InputController* controls_ = nullptr;
     Stickman* player_ = nullptr;
 };
