@@ -42,15 +42,17 @@ void GameConfig::SetMusic(float volume) {
     OnChangeMusic.Invoke(volume);
 }
 
-bool GameConfig::Particles() const {
-    // Asked on every hit effect: read the store again only after something was written to it.
+int GameConfig::Read(CachedInt& cache, const char* key, int byDefault) {
     auto& store = Store();
-    if (particlesRead_ != store.generation()) {
-        particles_ = store.GetInt("Particles", 1) == 1;
-        particlesRead_ = store.generation();
+    if (cache.read != store.generation()) {
+        cache.value = store.GetInt(key, byDefault);
+        cache.read = store.generation();
     }
-    return particles_;
+    return cache.value;
 }
+
+// Asked on every hit effect.
+bool GameConfig::Particles() const { return Read(particles_, "Particles", 1) == 1; }
 void GameConfig::SetParticles(bool on) { Store().SetInt("Particles", on ? 1 : 0); }
 int GameConfig::Control() const { return Store().GetInt("Control", 1); }
 void GameConfig::SetControl(int style) { Store().SetInt("Control", style); }
@@ -64,8 +66,9 @@ int GameConfig::StepControl(int step) {
     return next;
 }
 
+// Asked every frame by the touch controls.
 int GameConfig::TouchControls() const {
-    int mode = Store().GetInt("TouchControls", TOUCH_AUTO);
+    int mode = Read(touchControls_, "TouchControls", TOUCH_AUTO);
     return mode >= TOUCH_AUTO && mode <= TOUCH_NEVER ? mode : TOUCH_AUTO;
 }
 void GameConfig::SetTouchControls(int mode) { Store().SetInt("TouchControls", mode); }

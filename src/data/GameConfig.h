@@ -72,9 +72,17 @@ public:
     void SetCurrentHighestLevel(int level);
 
 private:
+    // A stored integer asked for often (every hit effect, every frame): read again only after
+    // something was written to the store.
+    struct CachedInt {
+        int value = 0;
+        unsigned long long read = ~0ull;  // the store's generation when read; none yet
+    };
+    static int Read(CachedInt& cache, const char* key, int byDefault);
+
     static engine::Ref<GameConfig>& Instance();
-    mutable bool particles_ = true;
-    mutable unsigned long long particlesRead_ = ~0ull;  // the store's generation when read; none yet
+    mutable CachedInt particles_;
+    mutable CachedInt touchControls_;
 };
 
 }  // namespace data

@@ -163,10 +163,9 @@ void RegisterIngameHudCommands() {
                                                 shop->boosterUI->killItem.get(), shop->boosterUI->weaponItem.get()};
                        if (!items[id]) a.Fail("booster " + std::to_string(id) + " has no entry");
                        items[id]->Buy();
-                       const std::string& result = shop->boosterUI->lastResult;
                        // A purchase the save refused was not made: that is a failure, not news.
-                       if (result.rfind("not saved", 0) == 0) a.Fail(result);
-                       Console::instance().Print("shop: " + result);
+                       if (shop->boosterUI->lastSaveRefused) a.Fail(shop->boosterUI->lastResult);
+                       Console::instance().Print("shop: " + shop->boosterUI->lastResult);
                    } else {
                        a.Fail("unknown shop action \"" + what + "\" (open, close, hero, buy)");
                    }

@@ -85,18 +85,19 @@ bool ShopBoosterUI::BuyBooster(int id, int price) {
     auto* gd = data::GameData::instance();
     if (!gd || id < 0 || id > 3) return false;
     std::string name = kBoosterNames[id];
-    if (!CoinShowUI::Check(price)) {
+    lastSaveRefused = false;
+    auto tooFewCoins = [&] {
         lastResult = "refused " + name + ": " + std::to_string(gd->Coin()) + " coins, price " + std::to_string(price);
         return false;
-    }
+    };
+    if (!CoinShowUI::Check(price)) return tooFewCoins();
     data::GameData::Spend spent = gd->TrySpend(price, "the " + name + " booster", [gd, id] { gd->AddBooster(id, 1); });
-    if (spent != data::GameData::Spend::Done) {
-        lastResult = (spent == data::GameData::Spend::NotSaved ? "not saved " : "refused ") + name + ": " +
-                     (spent == data::GameData::Spend::NotSaved ? gd->saver().lastFailure()
-                                                               : std::to_string(gd->Coin()) + " coins, price " +
-                                                                     std::to_string(price));
+    lastSaveRefused = spent == data::GameData::Spend::NotSaved;
+    if (lastSaveRefused) {
+        lastResult = "not saved " + name + ": " + gd->saver().lastFailure();
         return false;
     }
+    if (spent == data::GameData::Spend::TooFewCoins) return tooFewCoins();
     int count = gd->Booster(id);
     if (BoosterItem* item = Item(id)) item->UpdateItem(count);
     if (auto* music = gameplay::GameMusicPlayer::instance.get()) music->PlayBuyBoosterSound();

@@ -23,6 +23,8 @@ public:
     engine::Ref<BoosterItem> selectingbItem;
     // What the last purchase attempt did ("bought heal for 120", "refused ..."), for the console.
     std::string lastResult;
+    // The last attempt was refused by the save, not by the coins: nothing was bought.
+    bool lastSaveRefused = false;
 
     // The description key's text of a booster id (empty for an unknown id).
     static std::string Description(int id);
